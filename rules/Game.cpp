@@ -1,0 +1,47 @@
+// The program-wide board model and game state, and the view the rules talk to.
+#include "rules/Game.h"
+
+namespace pellora {
+
+std::array<std::array<std::uint8_t, BoardSize>, BoardSize> Occupied{};
+std::array<std::array<std::unique_ptr<TBall>, BoardSize>, BoardSize> Balls{};
+std::int32_t Score = 0;
+std::int32_t BestScore = 0;
+std::int32_t TurnScore = 0;
+bool Selected = false;
+std::int32_t SelCol = 0;
+std::int32_t SelRow = 0;
+bool Moving = false;
+std::int32_t PathCount = 0;
+RouteArray PathX{};
+RouteArray PathY{};
+std::int32_t LastCol = 0;
+std::int32_t LastRow = 0;
+std::array<std::uint8_t, BoardSize> LineMarks{};
+bool LineRemoved = false;
+std::array<std::array<const TBitmap*, FrameCount>, ColorCount> BallFrames{};
+
+namespace {
+
+// Until the main window sets itself, nothing is shown and nothing is saved.
+class SilentView final : public GameView {
+public:
+    void RepaintBoard() override {}
+    void DrawCellPicture(std::int32_t, std::int32_t, const TBitmap*) override {}
+    void SetScoreText(const std::string&) override {}
+    void SetRecordText(const std::string&) override {}
+    void SetStatusPicture(StatusPicture) override {}
+    void ShowGameOver() override {}
+    void SaveRecord() override {}
+};
+
+SilentView silentView;
+GameView* currentView = &silentView;
+
+} // namespace
+
+void SetView(GameView* view) { currentView = view != nullptr ? view : &silentView; }
+
+GameView& View() { return *currentView; }
+
+} // namespace pellora

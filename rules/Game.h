@@ -1,0 +1,192 @@
+// The rules of Pellora: the board model, the game state, the balls and the operations of a turn.
+//
+// One board and one game at a time, held in program-wide variables that every part of the game
+// reads and writes directly. Nothing here knows a window toolkit: the rules change what the player
+// sees only through the GameView interface at the end of this header, which the main window
+// implements and the tests replace with a recorder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pellora {
+
+// A picture of the picture set. The rules only hand references to pictures around; what a
+// picture is belongs to the window layer.
+class TBitmap;
+
+inline constexpr int BoardSize = 9;
+inline constexpr int CellCount = BoardSize * BoardSize;
+inline constexpr int ColorCount = 7;
+inline constexpr int FrameCount = 3;
+
+// The longest route a 9 × 9 board allows: every other cell empty and in one winding corridor.
+inline constexpr int MaxRouteSteps = CellCount - 1;
+
+// Wave labels: 1 at the start, 2..998 reachable, 999 a ball, 1000 and more cut off.
+inline constexpr std::int32_t StartLabel = 1;
+inline constexpr std::int32_t ObstacleLabel = 999;
+
+inline constexpr int NewBallsPerTurn = 3;
+inline constexpr int BallsAtStart = 5;
+inline constexpr int MinRunLength = 5;
+
+// Entries numbered 1..MaxRouteSteps as the route search counts them; entry 0 is never used.
+using RouteArray = std::array<std::int32_t, MaxRouteSteps + 1>;
+
+// Wave labels indexed [row][column] in search coordinates 1..BoardSize; index 0 is never used.
+using WaveGrid = std::array<std::array<std::int32_t, BoardSize + 1>, BoardSize + 1>;
+
+// One ball. Besides its colour and the picture it shows, it carries the working data of its own
+// route search. A ball never changes its cell: a move ends with a new ball on the goal.
+class TBall {
+public:
+    // A new ball: every field zero, then Color := Random(7), Picture := BallFrames[Color][0],
+    // Phase := 1. Draws exactly one number from the generator.
+    TBall();
+
+    // Called on the picked ball at (fromCol, fromRow) with the empty goal (toCol, toRow), board
+    // coordinates. Finds the shortest route through empty cells; with one, starts the move:
+    // Picture := first frame, Phase := 1, Moving := true, PathX/PathY := RouteX/RouteY,
+    // LastCol/LastRow := goal, PathCount := RouteLength, Selected := false, status picture Going.
+    // Without a route only this ball's search fields change.
+    void TryMove(std::int32_t fromCol, std::int32_t fromRow, std::int32_t toCol, std::int32_t toRow);
+
+    // Labels Wave from the start (prepared by TryMove: 0 empty, 999 ball, 1 start) pass by pass
+    // until no cell holds 0.
+    void SpreadWave();
+
+    // Walks back from (col, row), labelled `label`, along labels falling by one, trying the
+    // directions right, down, left, up; the first chain that reaches the start fills RouteX/RouteY
+    // (entries 1..RouteLength - 1, goal's end first) and sets RouteFound.
+    void TraceRoute(std::int32_t col, std::int32_t row, std::int32_t label, RouteArray stepsX,
+                    RouteArray stepsY);
+
+    std::int32_t Color = 0;
+    const TBitmap* Picture = nullptr; // one of BallFrames[Color][0..2], never owned
+    std::uint8_t Phase = 0;           // 1..3; Picture is BallFrames[Color][Phase - 1]
+
+    std::int32_t RouteLength = 0;
+    std::int32_t StartRow = 0;
+    std::int32_t StartCol = 0;
+    std::int32_t GoalCol = 0;
+    std::int32_t GoalRow = 0;
+    RouteArray TraceY{};
+    RouteArray TraceX{};
+    RouteArray RouteX{};
+    RouteArray RouteY{};
+    WaveGrid Wave{};
+    bool RouteFound = false;
+};
+
+// ---- The board model, indexed [Col][Row], Col and Row 0..8 ----
+
+// 0: the cell is empty; 1: a ball stands on it.
+extern std::array<std::array<std::uint8_t, BoardSize>, BoardSize> Occupied;
+// The board owns its balls. Read only where Occupied is 1; Occupied is cleared before a ball is
+// released, so a repaint in between always finds a consistent board.
+extern std::array<std::array<std::unique_ptr<TBall>, BoardSize>, BoardSize> Balls;
+
+// ---- The game state ----
+
+extern std::int32_t Score;     // the current game's score
+extern std::int32_t BestScore; // the record
+extern std::int32_t TurnScore; // the points of the last CheckLines
+extern bool Selected;          // a ball is picked and pulses
+extern std::int32_t SelCol;    // the picked ball's cell; during a move, its start cell
+extern std::int32_t SelRow;
+extern bool Moving;            // a move animation is under way
+extern std::int32_t PathCount; // animation ticks still to come in the move under way
+extern RouteArray PathX;       // the route of the move under way, 1-based search coordinates
+extern RouteArray PathY;
+extern std::int32_t LastCol; // the cell CheckLines tests next
+extern std::int32_t LastRow;
+extern std::array<std::uint8_t, BoardSize> LineMarks; // marks of the line under test
+extern bool LineRemoved;                              // the last CheckLines took a run off
+
+// The ball pictures, [Color][Frame], filled by the picture set before the first ball is made.
+extern std::array<std::array<const TBitmap*, FrameCount>, ColorCount> BallFrames;
+
+// ---- Operations ----
+
+// Puts a ball of random colour on a random empty cell and tests its lines. Draws Random(9) for the
+// column, Random(9) for the row, again both until the cell is empty, then Random(7) for the colour.
+// Requires at least one empty cell.
+void AddRandomBall();
+
+// The result of ScanMarks: the leftmost run of MinRunLength or more marks in LineMarks.
+struct RunInfo {
+    bool Found = false;
+    std::int32_t First = 0;
+    std::int32_t Last = 0;
+};
+
+// Points for a run of 5, 6, 7, 8 and 9 balls.
+inline constexpr std::array<std::int32_t, 5> RunPoints{10, 12, 18, 28, 42};
+inline constexpr std::int32_t ManyLinesFactor = 3;
+
+// Tests the row, column and both diagonals through (LastCol, LastRow), which must hold a ball.
+// Takes every run of five or more of that ball's colour off (RemoveRun, one board repaint each),
+// then the tested ball itself (one more repaint); adds the points (tripled for two lines or more)
+// to Score and shows it. Leaves LineRemoved and TurnScore for the caller. Without a run nothing
+// changes and nothing is repainted.
+void CheckLines();
+
+// Finds the leftmost run of five or more marks in LineMarks; adds its points to TurnScore.
+void ScanMarks(RunInfo& info);
+
+// Takes the balls on the Steps + 1 cells from (FirstCol, FirstRow) by (StepCol, StepRow) off the
+// board, all but the tested cell; sets LineRemoved; repaints the board.
+void RemoveRun(std::int32_t StepCol, std::int32_t StepRow, std::int32_t FirstCol, std::int32_t FirstRow,
+               std::int32_t Steps);
+
+// Lands the moving ball on (LastCol, LastRow): a new ball there with the moving ball's looks, the
+// old one released, drawn on the goal, lines tested; then three new balls, or the end of the game
+// when too few cells are free. Requires Moving, the moving ball on (SelCol, SelRow), the goal empty.
+void FinishMove();
+
+// Saves a strictly beaten record and shows it, shows the game-over window and waits, then starts a
+// new game. A failed save stops it there (the failure propagates).
+void EndGame();
+
+// Clears the board, Score 0 and its text, Moving and Selected false, five new balls, status Pick,
+// a full repaint. Leaves the record alone.
+void NewGame();
+
+// Puts every variable of this header back to its program-start value (empty board, all zero).
+// For tests and for the start of a run.
+void ResetGame();
+
+// ---- What the rules need from the windows ----
+
+enum class StatusPicture { Pick = 0, Going = 1, Picked = 2 };
+
+// Each operation takes effect before it returns.
+class GameView {
+public:
+    // The whole board repainted from the model now.
+    virtual void RepaintBoard() = 0;
+    // `picture` drawn with its top-left corner at (41·col, 41·row) of the board, at its own size,
+    // without consulting the model.
+    virtual void DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* picture) = 0;
+    // The score box shows `text`.
+    virtual void SetScoreText(const std::string& text) = 0;
+    // The record box shows "Record: " followed by `text`.
+    virtual void SetRecordText(const std::string& text) = 0;
+    virtual void SetStatusPicture(StatusPicture picture) = 0;
+    // Shows the game-over window modally and returns when it is closed.
+    virtual void ShowGameOver() = 0;
+    // Writes Score as the new record; throws Failure when it cannot.
+    virtual void SaveRecord() = 0;
+
+protected:
+    ~GameView() = default;
+};
+
+// The view the rules talk to. Until one is set, a view that shows nothing and saves nothing.
+void SetView(GameView* view);
+GameView& View();
+
+} // namespace pellora
