@@ -167,7 +167,8 @@ void checkHeader(const Header& header, Encoding encoding) {
         failNotValid();
     }
     // Both factors are below 2^31, so the product cannot overflow 64 bits.
-    const auto pixelCount = static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height);
+    const auto pixelCount =
+        static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height);
     if (pixelCount > MaxBitmapBytes / BytesPerPixel) {
         failNotValid();
     }
@@ -250,7 +251,8 @@ std::vector<std::uint32_t> readPalette(ByteCursor& in, const Header& header) {
         return {};
     }
     const std::uint32_t count = header.colorsUsed != 0 ? header.colorsUsed : 1u << header.bitCount;
-    const std::size_t entrySize = header.kind == HeaderKind::Core ? CorePaletteEntrySize : InfoPaletteEntrySize;
+    const std::size_t entrySize =
+        header.kind == HeaderKind::Core ? CorePaletteEntrySize : InfoPaletteEntrySize;
     in.require(count * entrySize);
     std::vector<std::uint32_t> palette(count);
     for (std::uint32_t& colour : palette) {
@@ -291,7 +293,8 @@ void decodeRows(ByteCursor& in, const Header& header, std::span<const std::uint3
     // Widths are below 2^31 and bit counts at most 32, so neither product overflows 64 bits; the
     // whole size is checked against the input before any row is read.
     const std::uint64_t stride =
-        (static_cast<std::uint64_t>(header.width) * header.bitCount + RowAlignmentBits - 1) / RowAlignmentBits * 4;
+        (static_cast<std::uint64_t>(header.width) * header.bitCount + RowAlignmentBits - 1) /
+        RowAlignmentBits * 4;
     const std::uint64_t total = stride * static_cast<std::uint64_t>(header.height);
     if (total > in.remaining()) {
         failReadError();

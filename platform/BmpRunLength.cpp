@@ -21,7 +21,8 @@ public:
     void put(std::uint32_t index) {
         if (x_ < picture_.width) {
             const std::int64_t row = picture_.height - 1 - y_;
-            picture_.pixels[static_cast<std::size_t>(row * picture_.width + x_)] = paletteColour(palette_, index);
+            picture_.pixels[static_cast<std::size_t>(row * picture_.width + x_)] =
+                paletteColour(palette_, index);
         }
         ++x_;
     }
