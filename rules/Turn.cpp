@@ -25,9 +25,8 @@ void FinishMove() {
 
     // A ball never changes its cell: the landing makes a new one on the goal with the moving
     // ball's looks. Making it draws a colour like every new ball, which is then overwritten, so
-    // the draws of a game stay in step with the balls made.
-    // The new ball goes onto the board only after the old one is released, so that no order of
-    // the two cells can release the ball that has just landed.
+    // the draws of a game stay in step with the balls made. It goes onto the board only after the
+    // old one is released, so that no pair of cells can release the ball that has just landed.
     auto landed = std::make_unique<TBall>();
     const TBall& moving = *Balls[SelCol][SelRow];
     landed->Color = moving.Color;
