@@ -14,8 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
@@ -23,7 +23,9 @@
 
 namespace pellora {
 
-std::size_t FindLineEnd(std::string_view bytes) { return bytes.find_first_of("\r\x1a"); }
+std::size_t FindLineEnd(std::string_view bytes) {
+    return bytes.find_first_of("\r\x1a");
+}
 
 namespace {
 
@@ -76,8 +78,8 @@ private:
 
 std::string randomRewriteSuffix() {
     // Not the game's generator: drawing from it would change the balls the player gets.
-    static std::mt19937 engine{static_cast<std::uint32_t>(
-        ::getpid() ^ std::chrono::steady_clock::now().time_since_epoch().count())};
+    static std::mt19937 engine{
+        static_cast<std::uint32_t>(::getpid() ^ std::chrono::steady_clock::now().time_since_epoch().count())};
     std::uniform_int_distribution<std::size_t> pick(0, RewriteSuffixLetters.size() - 1);
     std::string suffix(RewriteSuffixLength, ' ');
     for (char& c : suffix) {
@@ -95,8 +97,8 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
 struct TextFile::OpenFile {
     Descriptor file;
     std::array<char, BufferSize> buffer{};
-    std::size_t start = 0; // reading: next unread byte of buffer
-    std::size_t end = 0;   // reading: end of the bytes read; writing: end of the bytes waiting
+    std::size_t start = 0;  // reading: next unread byte of buffer
+    std::size_t end = 0;    // reading: end of the bytes read; writing: end of the bytes waiting
     bool textEnded = false; // a Ctrl-Z was met: nothing after it is text
 
     // Writing only: the folder the rename happens in, held open so that the new file, the rename
@@ -108,9 +110,13 @@ struct TextFile::OpenFile {
 
 TextFile::TextFile(std::string spelledName) : spelledName(std::move(spelledName)) {}
 
-TextFile::~TextFile() { discardRewrite(); }
+TextFile::~TextFile() {
+    discardRewrite();
+}
 
-std::filesystem::path TextFile::nativePath() const { return NativePath(spelledName); }
+std::filesystem::path TextFile::nativePath() const {
+    return NativePath(spelledName);
+}
 
 void TextFile::discardRewrite() noexcept {
     if (open && mode == TextFileMode::Writing) {
@@ -198,8 +204,8 @@ void TextFile::Rewrite() {
     // folder to be writable; a player who made the record read-only means it to stay as it is.
     std::optional<mode_t> oldMode;
     {
-        Descriptor existing(
-            ::openat(file->folder.get(), file->finalName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        Descriptor existing(::openat(file->folder.get(), file->finalName.c_str(),
+                                     O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (existing.valid()) {
             struct stat status {};
             if (::fstat(existing.get(), &status) == 0) {
@@ -261,7 +267,9 @@ void TextFile::Write(std::string_view text) {
     }
 }
 
-void TextFile::WriteLineEnd() { Write("\r\n"); }
+void TextFile::WriteLineEnd() {
+    Write("\r\n");
+}
 
 void TextFile::commitRewrite() {
     const std::filesystem::path path = nativePath();
@@ -315,8 +323,9 @@ void TextFile::DiscardUnfinishedRewrites() const {
     std::filesystem::directory_iterator entries(folderOf(path), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
-        const bool leftOver = name.size() == prefix.size() + RewriteSuffixLength && name.starts_with(prefix) &&
-                              name.find_first_not_of(RewriteSuffixLetters, prefix.size()) == std::string::npos;
+        const bool leftOver =
+            name.size() == prefix.size() + RewriteSuffixLength && name.starts_with(prefix) &&
+            name.find_first_not_of(RewriteSuffixLetters, prefix.size()) == std::string::npos;
         if (leftOver) {
             std::error_code ignored;
             std::filesystem::remove(entries->path(), ignored);

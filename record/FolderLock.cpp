@@ -21,7 +21,9 @@ int lockFolder(int descriptor, int operation) {
     return result == 0 ? 0 : errno;
 }
 
-bool cannotLock(int error) { return error == ENOLCK || error == EBADF || error == EOPNOTSUPP; }
+bool cannotLock(int error) {
+    return error == ENOLCK || error == EBADF || error == EOPNOTSUPP;
+}
 
 } // namespace
 

@@ -13,7 +13,7 @@ constexpr char Blank = ' ';
 constexpr char HexMark = '$';
 constexpr std::uint32_t DecimalBase = 10;
 constexpr std::uint32_t HexBase = 16;
-constexpr std::uint32_t FirstLetterDigit = 10; // the value of "A"
+constexpr std::uint32_t FirstLetterDigit = 10;                     // the value of "A"
 constexpr std::uint64_t LargestMagnitude = std::uint64_t{1} << 31; // of -2147483648
 // A hexadecimal value above this would not take one more digit within 32 bits.
 constexpr std::uint32_t HexLimitBeforeDigit = 0x0FFFFFFF;
@@ -31,7 +31,9 @@ std::optional<std::uint32_t> hexDigit(char c) {
     return std::nullopt;
 }
 
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::optional<std::int32_t> hexValue(std::string_view digits) {
     if (digits.empty()) {
