@@ -24,7 +24,8 @@
 namespace pellora {
 
 std::size_t FindLineEnd(std::string_view bytes) {
-    return bytes.find_first_of("\r\x1a");
+    constexpr char lineEnders[] = {CarriageReturn, CtrlZ, '\0'};
+    return bytes.find_first_of(lineEnders);
 }
 
 namespace {
