@@ -26,13 +26,13 @@ inline constexpr int FrameCount = 3;
 // In colour order 0..6. Lightness steps about ten L* apart, darkest to lightest:
 // Blu, red, Vi, bl, gr, ci, yel, so red and green stay apart for red-green colour blindness too.
 inline constexpr std::array<BallStyle, ColourCount> BallStyles{{
-    {"bl", qRgb(150, 205, 255), qRgb(40, 140, 230), qRgb(10, 55, 120), qRgb(255, 255, 255), MarkShape::Ring},
-    {"red", qRgb(255, 130, 115), qRgb(200, 30, 35), qRgb(90, 5, 15), qRgb(255, 255, 255), MarkShape::Heart},
-    {"yel", qRgb(255, 252, 200), qRgb(250, 215, 45), qRgb(175, 110, 0), qRgb(150, 85, 0), MarkShape::Star},
-    {"gr", qRgb(190, 245, 150), qRgb(70, 185, 50), qRgb(15, 85, 20), qRgb(20, 80, 15), MarkShape::Plus},
-    {"ci", qRgb(200, 255, 250), qRgb(70, 215, 215), qRgb(10, 110, 125), qRgb(10, 90, 105), MarkShape::Diamond},
-    {"Blu", qRgb(120, 140, 250), qRgb(35, 50, 175), qRgb(10, 10, 70), qRgb(255, 255, 255), MarkShape::Moon},
-    {"Vi", qRgb(230, 170, 255), qRgb(150, 70, 205), qRgb(60, 15, 100), qRgb(255, 255, 255), MarkShape::Triangle},
+    {"bl", qRgb(130, 190, 255), qRgb(30, 120, 215), qRgb(5, 45, 110), qRgb(235, 245, 255), MarkShape::Ring},
+    {"red", qRgb(200, 55, 52), qRgb(135, 8, 16), qRgb(48, 0, 8), qRgb(250, 175, 170), MarkShape::Heart},
+    {"yel", qRgb(255, 255, 230), qRgb(255, 238, 100), qRgb(215, 155, 0), qRgb(190, 120, 0), MarkShape::Star},
+    {"gr", qRgb(165, 232, 130), qRgb(62, 165, 45), qRgb(15, 85, 20), qRgb(240, 255, 235), MarkShape::Plus},
+    {"ci", qRgb(230, 255, 253), qRgb(125, 238, 235), qRgb(25, 140, 150), qRgb(0, 110, 125), MarkShape::Diamond},
+    {"Blu", qRgb(65, 105, 215), qRgb(12, 35, 120), qRgb(3, 8, 45), qRgb(150, 180, 250), MarkShape::Moon},
+    {"Vi", qRgb(215, 140, 240), qRgb(140, 45, 168), qRgb(60, 5, 80), qRgb(245, 215, 255), MarkShape::Triangle},
 }};
 
 // The empty cell: a tile of dark slate sunk into the board.
