@@ -201,6 +201,65 @@ void AddGrain(QImage& image, int amplitude, std::uint64_t seed) {
     }
 }
 
+namespace {
+
+double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+
+// Value noise in 0..1: hashed lattice values, smoothly blended.
+double valueNoise(std::uint64_t seed, double x, double y) {
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const int ix = static_cast<int>(fx);
+    const int iy = static_cast<int>(fy);
+    const double tx = smooth(x - fx);
+    const double ty = smooth(y - fy);
+    const auto at = [&](int dx, int dy) { return (hash(seed, ix + dx, iy + dy) & 0xffff) / 65535.0; };
+    const double top = at(0, 0) + (at(1, 0) - at(0, 0)) * tx;
+    const double bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * tx;
+    return top + (bottom - top) * ty;
+}
+
+double fractalNoise(std::uint64_t seed, double x, double y) {
+    double sum = 0;
+    double amplitude = 0.5;
+    double frequency = 1.0;
+    for (int octave = 0; octave < 4; ++octave) {
+        sum += amplitude * valueNoise(seed + static_cast<std::uint64_t>(octave) * 7919, x * frequency, y * frequency);
+        amplitude *= 0.5;
+        frequency *= 2.0;
+    }
+    return sum;
+}
+
+} // namespace
+
+void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_t seed) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    const int width = image.width();
+    const int height = image.height();
+    std::vector<double> relief(static_cast<std::size_t>((width + 2) * (height + 2)));
+    for (int y = -1; y <= height; ++y) {
+        for (int x = -1; x <= width; ++x) {
+            relief[static_cast<std::size_t>((y + 1) * (width + 2) + x + 1)] =
+                fractalNoise(seed, x / grainSize, y / grainSize);
+        }
+    }
+    const auto h = [&](int x, int y) { return relief[static_cast<std::size_t>((y + 1) * (width + 2) + x + 1)]; };
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // Slopes facing the upper left catch the light.
+            const double slope = (h(x - 1, y - 1) - h(x + 1, y + 1)) * grainSize;
+            const double light = std::clamp(1.0 + strength * slope, 1.0 - strength, 1.0 + strength);
+            const int alpha = qAlpha(line[x]);
+            const auto shade = [&](int c) { return std::clamp(static_cast<int>(std::lround(c * light)), 0, alpha); };
+            line[x] = qRgba(shade(qRed(line[x])), shade(qGreen(line[x])), shade(qBlue(line[x])), alpha);
+        }
+    }
+}
+
 void DrawTile(QPainter& painter, const QRectF& cell) {
     const int size = static_cast<int>(std::lround(std::max(cell.width(), cell.height())));
     painter.drawImage(cell, tileImage(std::max(size, 1)));
@@ -268,6 +327,15 @@ void DrawBall(QPainter& painter, const BallStyle& style, const BallPose& pose) {
     bounce.setColorAt(1.0, Colour(style.light, 0.0));
     painter.setBrush(bounce);
     painter.drawEllipse(QPointF(c.x() + 0.45 * rx, c.y() + 0.6 * ry), 0.6 * r, 0.6 * r);
+
+    // A thin rim of sky light along the upper left edge lifts even the darkest ball off the slate.
+    QLinearGradient rim(QPointF(c.x() - rx, c.y() - ry), c);
+    rim.setColorAt(0.0, QColor(255, 255, 255, 150));
+    rim.setColorAt(0.6, QColor(255, 255, 255, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QBrush(rim), std::max(1.0, 0.08 * r)));
+    painter.drawEllipse(c, rx - 0.05 * r, ry - 0.05 * r);
+    painter.setPen(Qt::NoPen);
 
     painter.save();
     painter.translate(c.x() + 0.04 * r, c.y() + 0.08 * r);
@@ -499,20 +567,28 @@ void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, st
         double x = area.left() - random.uniform(0.3, 1.2) * stoneHeight;
         while (x < area.right()) {
             const double width = stoneHeight * random.uniform(1.1, 2.3);
-            const double gap = random.uniform(1.4, 2.6);
+            const double gap = random.uniform(1.0, 2.2);
             const QRectF box(x + gap, y + gap, width - 2 * gap, rowHeight - 2 * gap);
-            const double j = 0.12 * stoneHeight;
-            // A rough outline: eight jittered points joined by soft curves.
-            std::vector<QPointF> points{
-                {box.left() + random.uniform(0, j), box.top() + random.uniform(0, j)},
-                {box.center().x() + random.uniform(-j, j), box.top() + random.uniform(-j / 3, j / 2)},
-                {box.right() - random.uniform(0, j), box.top() + random.uniform(0, j)},
-                {box.right() + random.uniform(-j / 3, j / 2), box.center().y() + random.uniform(-j, j)},
-                {box.right() - random.uniform(0, j), box.bottom() - random.uniform(0, j)},
-                {box.center().x() + random.uniform(-j, j), box.bottom() + random.uniform(-j / 2, j / 3)},
-                {box.left() + random.uniform(0, j), box.bottom() - random.uniform(0, j)},
-                {box.left() + random.uniform(-j / 2, j / 3), box.center().y() + random.uniform(-j, j)},
+            const double j = 0.2 * stoneHeight;
+            // A rough outline: twelve jittered points round the box, joined by soft curves.
+            std::vector<QPointF> points;
+            const auto corner = [&](double x0, double y0, double sx, double sy) {
+                points.emplace_back(x0 + sx * random.uniform(0, j / 2), y0 + sy * random.uniform(0, j / 2));
             };
+            const auto along = [&](QPointF from, QPointF to, QPointF inward) {
+                for (const double t : {1.0 / 3.0, 2.0 / 3.0}) {
+                    const QPointF p = from + (to - from) * (t + random.uniform(-0.08, 0.08));
+                    points.push_back(p + inward * random.uniform(-j / 4, j / 3));
+                }
+            };
+            corner(box.left(), box.top(), 1, 1);
+            along(box.topLeft(), box.topRight(), QPointF(0, 1));
+            corner(box.right(), box.top(), -1, 1);
+            along(box.topRight(), box.bottomRight(), QPointF(-1, 0));
+            corner(box.right(), box.bottom(), -1, -1);
+            along(box.bottomRight(), box.bottomLeft(), QPointF(0, -1));
+            corner(box.left(), box.bottom(), 1, -1);
+            along(box.bottomLeft(), box.topLeft(), QPointF(1, 0));
             QPainterPath stone;
             const auto mid = [&](std::size_t i) { return (points[i] + points[(i + 1) % points.size()]) / 2; };
             stone.moveTo(mid(0));
@@ -551,12 +627,18 @@ void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, st
             }
             painter.restore();
 
-            // A lit upper edge and a shadowed lower edge give each stone its bulge.
+            // A lit upper left edge and a shadowed lower right edge give each stone its bulge.
+            painter.save();
+            painter.setClipPath(stone, Qt::IntersectClip);
             painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(QColor(255, 210, 150, 60), 1.2));
-            painter.drawPath(stone.translated(-0.6, -0.6));
-            painter.setPen(QPen(QColor(20, 8, 0, 120), 1.2));
-            painter.drawPath(stone.translated(0.7, 0.7));
+            QLinearGradient edge(box.topLeft(), box.bottomRight());
+            edge.setColorAt(0.0, QColor(255, 215, 160, 110));
+            edge.setColorAt(0.4, QColor(255, 215, 160, 0));
+            edge.setColorAt(0.6, QColor(20, 8, 0, 0));
+            edge.setColorAt(1.0, QColor(20, 8, 0, 170));
+            painter.setPen(QPen(QBrush(edge), 3.0));
+            painter.drawPath(stone);
+            painter.restore();
             x += width;
         }
         y += rowHeight;

@@ -40,6 +40,11 @@ private:
 // Adds a fine grain of ±`amplitude` (0..255) to the picture's colour channels, from `seed`.
 void AddGrain(QImage& image, int amplitude, std::uint64_t seed);
 
+// Shades the picture as if its surface were rough: a relief of fractal noise, about `grainSize`
+// pixels across at its coarsest, lit from the upper left, darkening or lightening by up to
+// `strength` (0..1).
+void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_t seed);
+
 // The empty board cell: a slate tile sunk into the board, filling `cell`.
 void DrawTile(QPainter& painter, const QRectF& cell);
 

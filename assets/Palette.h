@@ -37,8 +37,8 @@ inline constexpr std::array<BallStyle, ColourCount> BallStyles{{
 
 // The empty cell: a tile of dark slate sunk into the board.
 struct TileStyle {
-    QRgb face = qRgb(62, 60, 66);
-    QRgb faceCentre = qRgb(74, 71, 78);
+    QRgb face = qRgb(68, 66, 74);
+    QRgb faceCentre = qRgb(82, 79, 88);
     QRgb upperLip = qRgb(28, 26, 30); // the shadowed inner edge on top and left
     QRgb lowerLip = qRgb(112, 108, 116); // the lit inner edge on bottom and right
     QRgb speckle = qRgb(96, 92, 100);
@@ -70,9 +70,9 @@ inline constexpr MascotStyle Mascot{};
 
 // The warm stone of the walls and frames.
 struct StoneStyle {
-    QRgb mortar = qRgb(48, 28, 18);
-    std::array<QRgb, 6> stones{qRgb(122, 74, 44), qRgb(140, 86, 48),  qRgb(110, 66, 42),
-                               qRgb(150, 96, 52), qRgb(128, 70, 36), qRgb(160, 104, 60)};
+    QRgb mortar = qRgb(40, 24, 16);
+    std::array<QRgb, 7> stones{qRgb(104, 62, 38), qRgb(120, 74, 42), qRgb(96, 58, 36),  qRgb(130, 82, 46),
+                               qRgb(112, 62, 32), qRgb(138, 88, 50), qRgb(150, 84, 36)};
 };
 inline constexpr StoneStyle Stone{};
 

@@ -68,7 +68,8 @@ QImage RenderBackground() {
         vignette.setColorAt(1.0, QColor(20, 5, 0, 120));
         painter.fillRect(image.rect(), vignette);
     }
-    AddGrain(image, 6, WallSeed);
+    AddRoughness(image, 9.0, 0.22, WallSeed);
+    AddGrain(image, 5, WallSeed);
     return image;
 }
 
