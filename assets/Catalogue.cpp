@@ -10,7 +10,7 @@ namespace {
 // The main window's pictures keep the 256-colour tables they were designed with; the small icon
 // keeps its sixteen.
 constexpr int WindowColours = 256;
-constexpr int SmallIconColours = 16;
+constexpr int SmallIconTable = 16;
 constexpr int SmallIcon = 32;
 constexpr int LargeIcon = 256;
 
@@ -40,13 +40,13 @@ std::vector<ImageFile> ImageFiles() {
 
 std::vector<EmbeddedFile> EmbeddedFiles() {
     return {
-        {"Background.png", WindowColours, false, RenderBackground},
-        {"Restart.png", WindowColours, false, RenderRestart},
-        {"Help.png", WindowColours, false, RenderHelp},
-        {"Quit.png", WindowColours, false, RenderQuit},
-        {"Icon32.png", SmallIconColours, true, [] { return RenderIcon(SmallIcon); }},
-        {"Icon256.png", 0, true, [] { return RenderIcon(LargeIcon); }},
-        {"About.png", 0, false, RenderAbout},
+        {"Background.png", WindowColours, false, {}, RenderBackground},
+        {"Restart.png", WindowColours, false, {}, RenderRestart},
+        {"Help.png", WindowColours, false, {}, RenderHelp},
+        {"Quit.png", WindowColours, false, {}, RenderQuit},
+        {"Icon32.png", SmallIconTable, true, SmallIconColours(), [] { return RenderIcon(SmallIcon); }},
+        {"Icon256.png", 0, true, {}, [] { return RenderIcon(LargeIcon); }},
+        {"About.png", 0, false, {}, RenderAbout},
     };
 }
 

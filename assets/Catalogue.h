@@ -22,6 +22,7 @@ struct EmbeddedFile {
     std::string name;
     int colours; // the size of its colour table; 0 keeps full colour
     bool transparent;
+    std::vector<QRgb> keep; // colours the table must hold exactly
     std::function<QImage()> render;
 };
 

@@ -365,28 +365,45 @@ void DrawBall(QPainter& painter, const BallStyle& style, const BallPose& pose) {
     painter.restore();
 }
 
-QPointF MascotHand(const MascotPose& pose, bool left, double angle) {
+namespace {
+
+// From the mascot's own frame (origin at its centre, upright) to the picture.
+QTransform mascotFrame(const MascotPose& pose) {
+    QTransform frame;
+    frame.translate(pose.centre.x(), pose.centre.y() + pose.radius);
+    frame.rotate(pose.lean);
+    frame.translate(0, -pose.radius);
+    return frame;
+}
+
+QPointF shoulderOf(const MascotPose& pose, bool left) {
+    return QPointF((left ? -0.72 : 0.72) * pose.radius, 0.12 * pose.radius);
+}
+
+QPointF localHand(const MascotPose& pose, bool left, double angle) {
     const double r = pose.radius;
     const double side = left ? -1.0 : 1.0;
-    const QPointF shoulder(side * 0.8 * r, 0.12 * r);
     const QPointF direction(side * std::sin(radians(angle)), std::cos(radians(angle)));
-    return shoulder + direction * 0.5 * r;
+    return QPointF(side * 0.8 * r, 0.12 * r) + direction * 0.5 * r;
+}
+
+} // namespace
+
+QPointF MascotHand(const MascotPose& pose, bool left, double angle) {
+    return mascotFrame(pose).map(localHand(pose, left, angle));
 }
 
 void DrawMascotArm(QPainter& painter, const MascotPose& pose, bool left, double angle) {
     const double r = pose.radius;
     painter.save();
-    painter.translate(pose.centre.x(), pose.centre.y() + r);
-    painter.rotate(pose.lean);
-    painter.translate(0, -r);
-    const double side = left ? -1.0 : 1.0;
-    const QPointF shoulder(side * 0.72 * r, 0.12 * r);
-    const QPointF hand = MascotHand(pose, left, angle);
+    painter.setTransform(mascotFrame(pose), true);
+    const QPointF shoulder = shoulderOf(pose, left);
+    const QPointF hand = localHand(pose, left, angle);
     painter.setPen(QPen(Colour(Mascot.outline), 0.3 * r, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder, hand);
     painter.setPen(QPen(Colour(Mascot.body), 0.2 * r, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(shoulder, hand);
-    painter.setPen(QPen(Colour(Mascot.outline), 0.05 * r));
+    painter.setPen(QPen(Colour(Mascot.outline), std::max(1.0, 0.05 * r)));
     QRadialGradient palm(hand - QPointF(0.04 * r, 0.05 * r), 0.16 * r);
     palm.setColorAt(0.0, Colour(Mascot.bodyLight));
     palm.setColorAt(1.0, Colour(Mascot.body));
@@ -398,9 +415,7 @@ void DrawMascotArm(QPainter& painter, const MascotPose& pose, bool left, double 
 void DrawMascot(QPainter& painter, const MascotPose& pose) {
     const double r = pose.radius;
     painter.save();
-    painter.translate(pose.centre.x(), pose.centre.y() + r);
-    painter.rotate(pose.lean);
-    painter.translate(0, -r);
+    painter.setTransform(mascotFrame(pose), true);
     const double line = std::max(1.0, 0.05 * r);
     const QPen outline(Colour(Mascot.outline), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -514,9 +529,7 @@ void DrawMascot(QPainter& painter, const MascotPose& pose) {
         DrawMascotArm(painter, pose, true, pose.leftArm);
         DrawMascotArm(painter, pose, false, pose.rightArm);
         painter.save();
-        painter.translate(pose.centre.x(), pose.centre.y() + r);
-        painter.rotate(pose.lean);
-        painter.translate(0, -r);
+        painter.setTransform(mascotFrame(pose), true);
     }
 
     // Crown, sitting on the top of the head.

@@ -83,7 +83,7 @@ struct MascotPose {
 void DrawMascot(QPainter& painter, const MascotPose& pose);
 // One stubby arm with its hand, from the shoulder of a mascot in `pose`, on the given side.
 void DrawMascotArm(QPainter& painter, const MascotPose& pose, bool left, double angle);
-// The hand position at the end of an arm raised to `angle` on the given side.
+// Where, in the picture, the hand of an arm raised to `angle` on the given side is.
 QPointF MascotHand(const MascotPose& pose, bool left, double angle);
 
 // A wall of rough, irregular stones over `area`, stones about `stoneHeight` high.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 namespace pellora::art {
 
@@ -27,6 +28,8 @@ QImage RenderHelp();
 QImage RenderQuit();
 // The mascot's head as an icon, `size` × `size`, on a transparent ground.
 QImage RenderIcon(int size);
+// The flat colours the small icon is drawn in, to be kept exactly when its colours are reduced.
+std::vector<QRgb> SmallIconColours();
 // The help window's picture, 120 × 138: the mascot painting.
 QImage RenderAbout();
 

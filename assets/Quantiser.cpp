@@ -116,16 +116,22 @@ int distance(QRgb a, QRgb b) {
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
 }
 
-std::vector<QRgb> tableFor(std::vector<ColourCount> colours, int maxColours) {
+std::vector<QRgb> tableFor(std::vector<ColourCount> colours, int maxColours, const std::vector<QRgb>& keep) {
     std::vector<QRgb> table;
-    if (colours.size() <= static_cast<std::size_t>(maxColours)) {
+    for (QRgb rgb : keep) {
+        table.push_back(rgb | 0xff000000u);
+    }
+    maxColours -= static_cast<int>(keep.size());
+    if (colours.size() <= static_cast<std::size_t>(std::max(maxColours, 0))) {
         for (const ColourCount& c : colours) {
             table.push_back(c.rgb);
         }
+        std::sort(table.begin(), table.end());
+        table.erase(std::unique(table.begin(), table.end()), table.end());
         return table;
     }
     std::vector<Box> boxes{{0, colours.size()}};
-    while (boxes.size() < static_cast<std::size_t>(maxColours)) {
+    while (static_cast<int>(boxes.size()) < maxColours) {
         // Split where the most pixels meet the widest spread of colour.
         std::size_t best = boxes.size();
         std::uint64_t bestScore = 0;
@@ -149,16 +155,19 @@ std::vector<QRgb> tableFor(std::vector<ColourCount> colours, int maxColours) {
         boxes[best] = lower;
         boxes.push_back(upper);
     }
-    for (const Box& box : boxes) {
-        table.push_back(meanOf(colours, box));
+    if (maxColours > 0) {
+        for (const Box& box : boxes) {
+            table.push_back(meanOf(colours, box));
+        }
     }
     std::sort(table.begin(), table.end());
     table.erase(std::unique(table.begin(), table.end()), table.end());
     return table;
 }
 
-IndexedPicture quantise(const QImage& source, int maxColours, bool keepTransparency) {
-    if (maxColours < 1 || maxColours > MaxTableSize) {
+IndexedPicture quantise(const QImage& source, int maxColours, bool keepTransparency, const std::vector<QRgb>& keep) {
+    const int reserved = static_cast<int>(keep.size()) + (keepTransparency ? 1 : 0);
+    if (maxColours < 1 || maxColours > MaxTableSize || reserved > maxColours) {
         throw std::invalid_argument("a colour table holds 1 to 256 colours");
     }
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
@@ -184,7 +193,7 @@ IndexedPicture quantise(const QImage& source, int maxColours, bool keepTranspare
     IndexedPicture result;
     result.width = image.width();
     result.height = image.height();
-    result.palette = tableFor(std::move(colours), keepTransparency ? maxColours - 1 : maxColours);
+    result.palette = tableFor(std::move(colours), keepTransparency ? maxColours - 1 : maxColours, keep);
     const std::size_t opaqueCount = result.palette.size();
     const auto transparentIndex = static_cast<std::uint8_t>(opaqueCount);
     if (keepTransparency) {
@@ -219,10 +228,10 @@ IndexedPicture quantise(const QImage& source, int maxColours, bool keepTranspare
 
 } // namespace
 
-IndexedPicture Quantise(const QImage& image, int maxColours) { return quantise(image, maxColours, false); }
+IndexedPicture Quantise(const QImage& image, int maxColours) { return quantise(image, maxColours, false, {}); }
 
-IndexedPicture QuantiseWithTransparency(const QImage& image, int maxColours) {
-    return quantise(image, maxColours, true);
+IndexedPicture QuantiseWithTransparency(const QImage& image, int maxColours, const std::vector<QRgb>& keep) {
+    return quantise(image, maxColours, true, keep);
 }
 
 QImage ToIndexedImage(const IndexedPicture& indexed) {

@@ -102,7 +102,7 @@ QImage RenderStatus(StatusKind kind) {
         pose.leftArm = 150;
         pose.rightArm = 70;
         DrawMascot(painter, pose);
-        const QPointF hand = pose.centre + MascotHand(pose, true, 150);
+        const QPointF hand = MascotHand(pose, true, 150);
         DrawBall(painter, BallStyles[1], {hand + QPointF(0, -11), 10, 1.0, 0.0, 0.9});
         const QRectF target(110, FloorTop + 1, FloorTile, FloorTile);
         QRadialGradient glow(target.center(), 24);

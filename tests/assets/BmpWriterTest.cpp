@@ -7,6 +7,7 @@
 #include "platform/BmpDecoder.h"
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -157,10 +158,29 @@ TEST(Quantiser, TransparentPixelsTakeTheirOwnEntry) {
     EXPECT_EQ(image.pixel(3, 1), qRgb(10, 200, 10));
 }
 
+TEST(Quantiser, KeptColoursSurviveHoweverFewTheirPixels) {
+    // Four white pixels in a sea of colour: median cut alone would blend them away.
+    QImage source = gradient(64).convertToFormat(QImage::Format_ARGB32);
+    for (int i = 0; i < 4; ++i) {
+        source.setPixel(30 + i, 30, qRgb(255, 255, 255));
+    }
+    const pellora::art::IndexedPicture indexed =
+        pellora::art::QuantiseWithTransparency(source, 16, {qRgb(255, 255, 255), qRgb(200, 0, 0)});
+    ASSERT_LE(indexed.palette.size(), 16u);
+    const QImage image = pellora::art::ToIndexedImage(indexed);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(image.pixel(30 + i, 30), qRgb(255, 255, 255));
+    }
+    EXPECT_NE(std::find(indexed.palette.begin(), indexed.palette.end(), qRgb(200, 0, 0)), indexed.palette.end());
+}
+
 TEST(Quantiser, RefusesTablesItCannotWrite) {
     const QImage source = gradient(4);
     EXPECT_THROW(pellora::art::Quantise(source, 0), std::invalid_argument);
     EXPECT_THROW(pellora::art::Quantise(source, 257), std::invalid_argument);
+    // The transparent entry needs a place too.
+    EXPECT_THROW(pellora::art::QuantiseWithTransparency(source, 2, {qRgb(1, 2, 3), qRgb(4, 5, 6)}),
+                 std::invalid_argument);
 }
 
 } // namespace
