@@ -673,17 +673,30 @@ QPainterPath TextPath(const QString& text, std::string_view family, double pixel
 }
 
 void DrawLettering(QPainter& painter, const QPainterPath& text, const QBrush& fill, QColor outline,
-                   double outlineWidth) {
+                   double outlineWidth, QColor rim) {
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 110));
     painter.drawPath(text.translated(outlineWidth * 0.8, outlineWidth * 1.2));
+    if (rim.alpha() > 0) {
+        painter.setPen(QPen(rim, 2 * outlineWidth + 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(rim);
+        painter.drawPath(text);
+    }
     painter.setPen(QPen(outline, 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(outline);
     painter.drawPath(text);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawPath(text);
+    if (rim.alpha() > 0) {
+        const QRectF box = text.boundingRect();
+        painter.setClipPath(text);
+        QLinearGradient gloss(box.topLeft(), QPointF(box.left(), box.center().y()));
+        gloss.setColorAt(0.0, QColor(255, 255, 255, 170));
+        gloss.setColorAt(1.0, QColor(255, 255, 255, 30));
+        painter.fillRect(QRectF(box.topLeft(), QSizeF(box.width(), box.height() * 0.48)), gloss);
+    }
     painter.restore();
 }
 

@@ -93,8 +93,9 @@ void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, st
 QPainterPath TextPath(const QString& text, std::string_view family, double pixelSize, int weight,
                       QPointF centre);
 
-// Lettering with a dark outline and a soft drop shadow.
+// Lettering with a dark outline and a soft drop shadow; with a `rim`, a light edge round the
+// outline and a gloss on the upper half of the letters, for titles on dark grounds.
 void DrawLettering(QPainter& painter, const QPainterPath& text, const QBrush& fill, QColor outline,
-                   double outlineWidth);
+                   double outlineWidth, QColor rim = Qt::transparent);
 
 } // namespace pellora::art

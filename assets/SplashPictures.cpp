@@ -90,6 +90,17 @@ void drawPanel(QPainter& painter, const QRectF& box, int number, const QString& 
 
 } // namespace
 
+// A quiet line of small text on a dark band along the picture's foot: what a click does next.
+void drawClickHint(QPainter& painter, const QString& text) {
+    constexpr double BandHeight = 15;
+    painter.fillRect(QRectF(0, SplashHeight - BandHeight - 3, SplashWidth, BandHeight), QColor(10, 12, 30, 150));
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Colour(Paper));
+    painter.drawPath(TextPath(text, TextFamily, 10, QFont::Bold, QPointF(SplashWidth / 2.0, SplashHeight - 10.5)));
+    painter.restore();
+}
+
 QImage RenderLogo() {
     QImage image = NewCanvas(SplashWidth, SplashHeight, Qt::black);
     QPainter painter(&image);
@@ -97,11 +108,12 @@ QImage RenderLogo() {
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
 
     // Rays behind the mascot.
+    const QPointF heart(160, 150);
     painter.save();
-    painter.translate(160, 150);
+    painter.translate(heart);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 16; ++i) {
-        painter.setBrush(QColor(255, 230, 160, i % 2 == 0 ? 26 : 12));
+        painter.setBrush(QColor(255, 230, 160, i % 2 == 0 ? 28 : 12));
         QPainterPath ray;
         ray.moveTo(0, 0);
         ray.arcTo(QRectF(-260, -260, 520, 520), i * 22.5, 11.25);
@@ -109,37 +121,43 @@ QImage RenderLogo() {
         painter.drawPath(ray);
     }
     painter.restore();
+    QRadialGradient halo(heart, 90);
+    halo.setColorAt(0.0, QColor(255, 225, 150, 90));
+    halo.setColorAt(1.0, QColor(255, 225, 150, 0));
+    painter.fillRect(QRectF(0, 0, SplashWidth, SplashHeight), halo);
 
-    const double floor = 196;
-    painter.fillRect(QRectF(0, floor, SplashWidth, SplashHeight - floor), QColor(150, 150, 150));
-    DrawTileRow(painter, QPointF(-6, floor + 1), 9, 36);
+    constexpr double Floor = 190;
+    constexpr double Tile = 36;
+    painter.fillRect(QRectF(0, Floor, SplashWidth, SplashHeight - Floor), QColor(192, 192, 192));
+    constexpr int Tiles = 9;
+    constexpr double FirstTile = (SplashWidth - (Tiles * (Tile + 1) - 1)) / 2.0;
+    DrawTileRow(painter, QPointF(FirstTile, Floor + 1), Tiles, Tile);
+    const auto tileCentre = [&](int i) { return QPointF(FirstTile + i * (Tile + 1) + Tile / 2, Floor + 1 + Tile / 2); };
 
     MascotPose pose;
-    pose.centre = QPointF(160, floor + 12 - 1.05 * 44);
-    pose.radius = 44;
+    pose.radius = 42;
+    pose.centre = QPointF(160, Floor + 14 - 1.05 * pose.radius);
     pose.gaze = QPointF(0, 0.3);
     pose.mouth = Mouth::Grin;
-    pose.leftArm = 140;
-    pose.rightArm = 35;
+    pose.leftArm = 145;
+    pose.rightArm = 40;
     DrawMascot(painter, pose);
 
-    const std::array<std::pair<int, QPointF>, 6> balls{{
-        {1, QPointF(52, floor + 4)},
-        {0, QPointF(88, floor + 10)},
-        {2, QPointF(236, floor + 8)},
-        {3, QPointF(270, floor + 4)},
-        {6, QPointF(24, floor + 14)},
-        {4, QPointF(300, floor + 14)},
-    }};
-    for (const auto& [colour, at] : balls) {
-        DrawBall(painter, BallStyles[static_cast<std::size_t>(colour)], {at - QPointF(0, 14), 15});
+    // Balls resting on the tiles to either side, one held up in greeting.
+    const std::array<std::pair<int, int>, 6> balls{{{6, 0}, {1, 1}, {0, 2}, {2, 6}, {3, 7}, {4, 8}}};
+    for (const auto& [colour, tile] : balls) {
+        DrawBall(painter, BallStyles[static_cast<std::size_t>(colour)], {tileCentre(tile), 14.5});
     }
-    DrawBall(painter, BallStyles[5], {QPointF(216, 118), 11, 1.0, 0, 0.6});
+    const QPointF hand = MascotHand(pose, true, 145);
+    DrawBall(painter, BallStyles[5], {hand + QPointF(-2, -13), 11, 1.0, 0, 0.7});
+    DrawMascotArm(painter, pose, true, 145);
 
-    const QPainterPath title = TextPath("Pellora", TitleFamily, 66, QFont::DemiBold, QPointF(160, 50));
-    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0);
-    DrawSparkle(painter, QPointF(48, 22), 14, QColor(255, 255, 230));
-    DrawSparkle(painter, QPointF(283, 72), 10, QColor(255, 255, 230));
+    const QPainterPath title = TextPath("Pellora", TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
+    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0, QColor(255, 240, 200));
+    DrawSparkle(painter, QPointF(44, 20), 16, QColor(255, 255, 235));
+    DrawSparkle(painter, QPointF(287, 70), 11, QColor(255, 255, 235));
+    DrawSparkle(painter, QPointF(262, 14), 8, QColor(255, 255, 235));
+    drawClickHint(painter, "click to continue");
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 4);
     return image;
 }
@@ -228,6 +246,7 @@ QImage RenderGameOver() {
     // Flat colours on purpose: this picture is stored run-length encoded.
     constexpr QRgb Backdrop = qRgb(70, 20, 40);
     constexpr QRgb Stripe = qRgb(84, 28, 50);
+    constexpr QRgb Tear = qRgb(150, 210, 255);
     QImage image = NewCanvas(SplashWidth, SplashHeight, Colour(Backdrop));
     QPainter painter(&image);
     PrepareForArt(painter);
@@ -240,7 +259,7 @@ QImage RenderGameOver() {
         painter.drawPolygon(stripe);
     }
 
-    const QPainterPath title = TextPath("Game over", TitleFamily, 50, QFont::DemiBold, QPointF(160, 44));
+    const QPainterPath title = TextPath("Game over", TitleFamily, 50, QFont::DemiBold, QPointF(160, 40));
     painter.setPen(QPen(Colour(TitleOutline), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Colour(TitleOutline));
     painter.drawPath(title.translated(2, 3));
@@ -249,24 +268,38 @@ QImage RenderGameOver() {
     painter.setBrush(Colour(Gold));
     painter.drawPath(title);
 
-    painter.setBrush(QColor(40, 10, 25));
-    painter.drawEllipse(QPointF(160, 214), 80.0, 9.0);
-    MascotPose pose;
-    pose.centre = QPointF(160, 214 - 1.05 * 42);
-    pose.radius = 42;
-    pose.gaze = QPointF(0, 0.7);
-    pose.mouth = Mouth::Sad;
-    pose.leftArm = 15;
-    pose.rightArm = 15;
-    pose.crownTilt = 24;
-    pose.eyesClosed = false;
-    DrawMascot(painter, pose);
-
-    const std::array<std::pair<int, QPointF>, 4> balls{
-        {{1, QPointF(70, 204)}, {4, QPointF(98, 210)}, {2, QPointF(228, 208)}, {6, QPointF(256, 201)}}};
-    for (const auto& [colour, at] : balls) {
-        DrawBall(painter, BallStyles[static_cast<std::size_t>(colour)], {at, 13});
+    // A full board: not one cell left for the next three balls.
+    constexpr double Tile = 28;
+    constexpr int Tiles = 11;
+    constexpr double Row = 182;
+    constexpr double FirstTile = (SplashWidth - (Tiles * (Tile + 1) - 1)) / 2.0;
+    painter.fillRect(QRectF(FirstTile - 1, Row - 1, Tiles * (Tile + 1) + 1, Tile + 2), QColor(192, 192, 192));
+    DrawTileRow(painter, QPointF(FirstTile, Row), Tiles, Tile);
+    constexpr std::array<int, Tiles> Fill{2, 5, 1, 1, 3, 6, 0, 4, 2, 6, 1};
+    for (int i = 0; i < Tiles; ++i) {
+        DrawBall(painter, BallStyles[static_cast<std::size_t>(Fill[static_cast<std::size_t>(i)])],
+                 {QPointF(FirstTile + i * (Tile + 1) + Tile / 2, Row + Tile / 2), 10.5});
     }
+
+    MascotPose pose;
+    pose.radius = 40;
+    pose.centre = QPointF(160, Row + 6 - 1.05 * pose.radius);
+    pose.gaze = QPointF(-0.2, 0.8);
+    pose.mouth = Mouth::Sad;
+    pose.leftArm = 12;
+    pose.rightArm = 12;
+    pose.crownTilt = 26;
+    DrawMascot(painter, pose);
+    QPainterPath drop;
+    const QPointF tear = pose.centre + QPointF(-0.47 * pose.radius, 0.24 * pose.radius);
+    drop.moveTo(tear + QPointF(0, -6));
+    drop.cubicTo(tear + QPointF(2, -2), tear + QPointF(4, 1), tear + QPointF(0, 3.5));
+    drop.cubicTo(tear + QPointF(-4, 1), tear + QPointF(-2, -2), tear + QPointF(0, -6));
+    painter.setPen(QPen(QColor(40, 90, 160), 0.8));
+    painter.setBrush(Colour(Tear));
+    painter.drawPath(drop);
+
+    drawClickHint(painter, "click for a new game");
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 4);
     return image;
 }
