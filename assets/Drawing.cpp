@@ -423,7 +423,8 @@ void DrawMascot(QPainter& painter, const MascotPose& pose) {
     painter.setPen(outline);
     for (const double side : {-1.0, 1.0}) {
         const double lift = side < 0 ? pose.leftFootLift : pose.rightFootLift;
-        const QPointF foot(side * 0.4 * r + lift * 0.3 * r, 0.9 * r - lift * r);
+        // A lifted foot steps forward, to the right, and out from under the body.
+        const QPointF foot(side * 0.4 * r + lift * 0.9 * r, 0.9 * r - lift * 0.6 * r);
         QRadialGradient sole(foot - QPointF(0, 0.06 * r), 0.3 * r);
         sole.setColorAt(0.0, Colour(Mascot.body));
         sole.setColorAt(1.0, Colour(Mascot.foot));
