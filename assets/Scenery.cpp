@@ -33,7 +33,11 @@ void DrawStage(QPainter& painter, const QRectF& area) {
         int colour;
     };
     constexpr std::array<Glow, 5> Glows{{
-        {0.12, 0.18, 0.16, 0}, {0.86, 0.12, 0.12, 2}, {0.9, 0.62, 0.2, 6}, {0.07, 0.7, 0.12, 3}, {0.55, 0.08, 0.09, 4},
+        {0.12, 0.18, 0.16, 0},
+        {0.86, 0.12, 0.12, 2},
+        {0.9, 0.62, 0.2, 6},
+        {0.07, 0.7, 0.12, 3},
+        {0.55, 0.08, 0.09, 4},
     }};
     painter.save();
     painter.setClipRect(area);

@@ -93,11 +93,13 @@ void drawPanel(QPainter& painter, const QRectF& box, int number, const QString& 
 // A quiet line of small text on a dark band along the picture's foot: what a click does next.
 void drawClickHint(QPainter& painter, const QString& text) {
     constexpr double BandHeight = 15;
-    painter.fillRect(QRectF(0, SplashHeight - BandHeight - 3, SplashWidth, BandHeight), QColor(10, 12, 30, 150));
+    painter.fillRect(QRectF(0, SplashHeight - BandHeight - 3, SplashWidth, BandHeight),
+                     QColor(10, 12, 30, 150));
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(Paper));
-    painter.drawPath(TextPath(text, TextFamily, 10, QFont::Bold, QPointF(SplashWidth / 2.0, SplashHeight - 10.5)));
+    painter.drawPath(
+        TextPath(text, TextFamily, 10, QFont::Bold, QPointF(SplashWidth / 2.0, SplashHeight - 10.5)));
     painter.restore();
 }
 
@@ -132,7 +134,9 @@ QImage RenderLogo() {
     constexpr int Tiles = 9;
     constexpr double FirstTile = (SplashWidth - (Tiles * (Tile + 1) - 1)) / 2.0;
     DrawTileRow(painter, QPointF(FirstTile, Floor + 1), Tiles, Tile);
-    const auto tileCentre = [&](int i) { return QPointF(FirstTile + i * (Tile + 1) + Tile / 2, Floor + 1 + Tile / 2); };
+    const auto tileCentre = [&](int i) {
+        return QPointF(FirstTile + i * (Tile + 1) + Tile / 2, Floor + 1 + Tile / 2);
+    };
 
     MascotPose pose;
     pose.radius = 42;
@@ -153,7 +157,8 @@ QImage RenderLogo() {
     DrawMascotArm(painter, pose, true, 145);
 
     const QPainterPath title = TextPath("Pellora", TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
-    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0, QColor(255, 240, 200));
+    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0,
+                  QColor(255, 240, 200));
     DrawSparkle(painter, QPointF(44, 20), 16, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(287, 70), 11, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(262, 14), 8, QColor(255, 255, 235));
@@ -168,7 +173,8 @@ QImage RenderTutorial() {
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
     const QPainterPath title = TextPath("How to play", TitleFamily, 21, QFont::DemiBold, QPointF(160, 15));
-    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 1.5, QColor(255, 240, 200));
+    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 1.5,
+                  QColor(255, 240, 200));
 
     constexpr double Cell = 18;
     const QRectF one(8, 29, 149, 90);
@@ -210,7 +216,8 @@ QImage RenderTutorial() {
         // Where it has been: faint copies along the way, clearer as it nears the goal.
         for (std::size_t i = 0; i < path.size(); i += 2) {
             painter.setOpacity(0.3 + 0.12 * static_cast<double>(i));
-            drawMiniBall(painter, Picked, cellCentre(board, Cell, path[i].first, path[i].second), Cell * (i == 0 ? 1.0 : 0.8));
+            drawMiniBall(painter, Picked, cellCentre(board, Cell, path[i].first, path[i].second),
+                         Cell * (i == 0 ? 1.0 : 0.8));
         }
         painter.setOpacity(1.0);
         painter.setPen(QPen(route, 1.8, Qt::DashLine));
@@ -234,7 +241,8 @@ QImage RenderTutorial() {
         }
         drawMiniBall(painter, 5, cellCentre(board, Cell, 6, 0), Cell);
         for (int column = 1; column <= 5; ++column) {
-            DrawSparkle(painter, cellCentre(board, Cell, column, 0) + QPointF(6, -10), 9, QColor(255, 252, 215));
+            DrawSparkle(painter, cellCentre(board, Cell, column, 0) + QPointF(6, -10), 9,
+                        QColor(255, 252, 215));
         }
         const QPainterPath points = TextPath("+10", TitleFamily, 22, QFont::DemiBold,
                                              QPointF(three.center().x(), three.bottom() - 17));
@@ -249,7 +257,8 @@ QImage RenderTutorial() {
         drawMiniBall(painter, 0, cellCentre(board, Cell, 0, 0), Cell);
         drawMiniBall(painter, 3, cellCentre(board, Cell, 2, 2), Cell);
         drawMiniBall(painter, 1, cellCentre(board, Cell, 4, 1), Cell);
-        const std::array<std::pair<int, std::pair<int, int>>, 3> fresh{{{6, {1, 1}}, {4, {3, 0}}, {5, {3, 2}}}};
+        const std::array<std::pair<int, std::pair<int, int>>, 3> fresh{
+            {{6, {1, 1}}, {4, {3, 0}}, {5, {3, 2}}}};
         for (const auto& [colour, cell] : fresh) {
             const QPointF at = cellCentre(board, Cell, cell.first, cell.second);
             QRadialGradient glow(at, Cell * 0.75);

@@ -25,10 +25,14 @@ QImage stageWithFloor() {
     return image;
 }
 
-void finish(QPainter& painter) { DrawFrame(painter, QRectF(0, 0, StatusSize, StatusSize), FrameWidth); }
+void finish(QPainter& painter) {
+    DrawFrame(painter, QRectF(0, 0, StatusSize, StatusSize), FrameWidth);
+}
 
 // The feet of a mascot standing on the floor tiles.
-QPointF standing(double x) { return QPointF(x, FloorTop + 10 - 1.05 * MascotRadius); }
+QPointF standing(double x) {
+    return QPointF(x, FloorTop + 10 - 1.05 * MascotRadius);
+}
 
 void drawThoughtBubble(QPainter& painter, QPointF centre, double radius) {
     painter.save();

@@ -71,7 +71,9 @@ QImage commandCanvas() {
     return image;
 }
 
-void finishCommand(QPainter& painter) { DrawFrame(painter, QRectF(0, 0, CommandSize, CommandSize), 2.0); }
+void finishCommand(QPainter& painter) {
+    DrawFrame(painter, QRectF(0, 0, CommandSize, CommandSize), 2.0);
+}
 
 MascotPose commandMascot(double x) {
     MascotPose pose;
@@ -89,7 +91,8 @@ QImage RenderBackground() {
         PrepareForArt(painter);
         DrawStoneWall(painter, QRectF(0, 0, BackgroundWidth, BackgroundHeight), WallStone, WallSeed);
         // A dim edge keeps the eye on the board and the side column.
-        QRadialGradient vignette(QPointF(BackgroundWidth / 2.0, BackgroundHeight / 2.0), BackgroundWidth * 0.62);
+        QRadialGradient vignette(QPointF(BackgroundWidth / 2.0, BackgroundHeight / 2.0),
+                                 BackgroundWidth * 0.62);
         vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
         vignette.setColorAt(1.0, QColor(20, 5, 0, 120));
         painter.fillRect(image.rect(), vignette);
@@ -307,8 +310,9 @@ QImage RenderIcon(int size) {
 }
 
 std::vector<QRgb> SmallIconColours() {
-    return {SmallIconInk.outline, SmallIconInk.body, SmallIconInk.shine, SmallIconInk.belly, SmallIconInk.eye,
-            SmallIconInk.pupil,   SmallIconInk.mouth, SmallIconInk.crown, SmallIconInk.crownEdge, SmallIconInk.gem};
+    return {SmallIconInk.outline,   SmallIconInk.body,  SmallIconInk.shine, SmallIconInk.belly,
+            SmallIconInk.eye,       SmallIconInk.pupil, SmallIconInk.mouth, SmallIconInk.crown,
+            SmallIconInk.crownEdge, SmallIconInk.gem};
 }
 
 QImage RenderAbout() {
@@ -362,8 +366,8 @@ QImage RenderAbout() {
     painter.setPen(Qt::NoPen);
     for (int colour = 0; colour < ColourCount; ++colour) {
         const double angle = -40.0 + 40.0 * colour;
-        const QPointF dab = palm + QPointF(3, 4) +
-                            QPointF(8.0 * std::cos(angle * Degree), 5.0 * std::sin(angle * Degree));
+        const QPointF dab =
+            palm + QPointF(3, 4) + QPointF(8.0 * std::cos(angle * Degree), 5.0 * std::sin(angle * Degree));
         painter.setBrush(Colour(BallStyles[static_cast<std::size_t>(colour)].base));
         painter.drawEllipse(dab, 2.0, 1.7);
     }

@@ -1,7 +1,6 @@
 // The files the renderer writes: names, sizes and kinds of BMP, loading with the game's decoder,
 // how far apart the balls look, the pulse, determinism, and the record file script.
 #include "ColourMeasure.h"
-
 #include "platform/BmpDecoder.h"
 
 #include <QImage>
@@ -72,7 +71,9 @@ struct FileSpec {
     int compression;
 };
 
-std::ostream& operator<<(std::ostream& out, const FileSpec& spec) { return out << spec.name; }
+std::ostream& operator<<(std::ostream& out, const FileSpec& spec) {
+    return out << spec.name;
+}
 
 std::vector<FileSpec> imageFiles() {
     std::vector<FileSpec> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
@@ -140,7 +141,8 @@ TEST_P(RenderedFile, LoadsWithTheGamesDecoderAsWithQt) {
     ASSERT_EQ(decoded.width, spec.width);
     ASSERT_EQ(decoded.height, spec.height);
     // Qt's own reader is the second opinion: both must see the same pixels.
-    const QImage qt = QImage(QString::fromStdString(image(spec.name).string())).convertToFormat(QImage::Format_ARGB32);
+    const QImage qt =
+        QImage(QString::fromStdString(image(spec.name).string())).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(qt.size(), QSize(spec.width, spec.height));
     int differing = 0;
     for (int y = 0; y < spec.height; ++y) {
@@ -154,7 +156,8 @@ TEST_P(RenderedFile, LoadsWithTheGamesDecoderAsWithQt) {
 INSTANTIATE_TEST_SUITE_P(Images, RenderedFile, testing::ValuesIn(imageFiles()),
                          [](const testing::TestParamInfo<FileSpec>& info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 
@@ -208,15 +211,21 @@ double meanDifference(const pellora::DecodedBitmap& a, const pellora::DecodedBit
 }
 
 TEST_F(Rendered, EachColoursFramesMakeAVisiblePulse) {
-    constexpr double MinFrameChange = 6.0;
+    // A mean change of 10 of 255 per channel and pixel: far more than a one-pixel nudge of the ball.
+    constexpr double MinFrameChange = 10.0;
     for (const std::string& token : BallTokens) {
         SCOPED_TRACE(token);
         const auto first = decode("B-" + token + "-1.bmp");
         const auto second = decode("B-" + token + "-2.bmp");
         const auto third = decode("B-" + token + "-3.bmp");
-        EXPECT_GE(meanDifference(first, second), MinFrameChange);
-        EXPECT_GE(meanDifference(second, third), MinFrameChange);
-        EXPECT_GE(meanDifference(third, first), MinFrameChange);
+        const double rising = meanDifference(first, second);
+        const double landing = meanDifference(second, third);
+        const double settling = meanDifference(third, first);
+        std::cout << "  " << token << ": frame changes " << rising << ", " << landing << ", " << settling
+                  << "\n";
+        EXPECT_GE(rising, MinFrameChange);
+        EXPECT_GE(landing, MinFrameChange);
+        EXPECT_GE(settling, MinFrameChange);
     }
 }
 
@@ -227,7 +236,8 @@ TEST_F(Rendered, RestingBallsStandOnTheEmptyTile) {
         SCOPED_TRACE(token);
         const auto ball = decode("B-" + token + "-1.bmp");
         for (const auto& [x, y] : {std::pair{1, 1}, std::pair{38, 1}, std::pair{1, 38}, std::pair{38, 38}}) {
-            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * 40 + x)], clear.pixels[static_cast<std::size_t>(y * 40 + x)]);
+            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * 40 + x)],
+                      clear.pixels[static_cast<std::size_t>(y * 40 + x)]);
         }
     }
 }
@@ -272,7 +282,9 @@ struct RecordCase {
     std::string after;
 };
 
-std::ostream& operator<<(std::ostream& out, const RecordCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
+    return out << c.label;
+}
 
 class RecordScript : public testing::TestWithParam<RecordCase> {};
 
@@ -286,9 +298,8 @@ TEST_P(RecordScript, WritesARecordOnlyWhenThereIsNone) {
         std::ofstream(record, std::ios::binary) << c.before;
     }
     QProcess cmake;
-    cmake.start(QStringLiteral(PELLORA_CMAKE),
-                {QString::fromStdString("-DRECORD_FILE=" + record.string()), QStringLiteral("-P"),
-                 QStringLiteral(PELLORA_RECORD_SCRIPT)});
+    cmake.start(QStringLiteral(PELLORA_CMAKE), {QString::fromStdString("-DRECORD_FILE=" + record.string()),
+                                                QStringLiteral("-P"), QStringLiteral(PELLORA_RECORD_SCRIPT)});
     ASSERT_TRUE(cmake.waitForFinished(60000));
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
     const Bytes content = readFile(record);
