@@ -90,7 +90,9 @@ QImage RenderBackground() {
         QPainter painter(&image);
         PrepareForArt(painter);
         DrawStoneWall(painter, QRectF(0, 0, BackgroundWidth, BackgroundHeight), WallStone, WallSeed);
-        // A dim edge keeps the eye on the board and the side column.
+        // Dimmed a little overall, and more towards the edges, so the wall stays behind the board and
+        // the side column.
+        painter.fillRect(image.rect(), QColor(20, 8, 0, 40));
         QRadialGradient vignette(QPointF(BackgroundWidth / 2.0, BackgroundHeight / 2.0),
                                  BackgroundWidth * 0.62);
         vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
