@@ -295,10 +295,16 @@ void DrawBall(QPainter& painter, const BallStyle& style, const BallPose& pose) {
     painter.setPen(Qt::NoPen);
 
     if (pose.glow > 0.0) {
+        // Halfway between the lit side and the body colour: pale enough to glow on slate, saturated
+        // enough to stay the ball's own colour.
+        QColor tint = Mix(style.light, style.base, 0.45);
         QRadialGradient halo(pose.centre, r * 1.45);
-        halo.setColorAt(0.55, Colour(style.light, 0.0));
-        halo.setColorAt(0.72, Colour(style.light, 0.75 * pose.glow));
-        halo.setColorAt(1.0, Colour(style.light, 0.0));
+        tint.setAlphaF(0.0F);
+        halo.setColorAt(0.55, tint);
+        tint.setAlphaF(static_cast<float>(0.8 * pose.glow));
+        halo.setColorAt(0.72, tint);
+        tint.setAlphaF(0.0F);
+        halo.setColorAt(1.0, tint);
         painter.setBrush(halo);
         painter.drawEllipse(pose.centre, r * 1.45, r * 1.45);
     }
