@@ -63,7 +63,7 @@ protected:
     }
 };
 
-struct FileSpec {
+struct ExpectedFile {
     std::string name;
     int width;
     int height;
@@ -71,12 +71,12 @@ struct FileSpec {
     int compression;
 };
 
-std::ostream& operator<<(std::ostream& out, const FileSpec& spec) {
-    return out << spec.name;
+std::ostream& operator<<(std::ostream& out, const ExpectedFile& file) {
+    return out << file.name;
 }
 
-std::vector<FileSpec> imageFiles() {
-    std::vector<FileSpec> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
+std::vector<ExpectedFile> imageFiles() {
+    std::vector<ExpectedFile> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
     for (const std::string& token : BallTokens) {
         for (int frame = 1; frame <= 3; ++frame) {
             files.push_back({"B-" + token + "-" + std::to_string(frame) + ".bmp", 40, 40, 24, BiRgb});
@@ -93,8 +93,8 @@ std::vector<FileSpec> imageFiles() {
 
 TEST_F(Rendered, WritesExactlyTheGamesFileNames) {
     std::set<std::string> expected;
-    for (const FileSpec& spec : imageFiles()) {
-        expected.insert(spec.name);
+    for (const ExpectedFile& file : imageFiles()) {
+        expected.insert(file.name);
     }
     // Listing the folder, not opening by name, so that a wrong letter case shows. The record file
     // lives there too, but it is the build's, not the renderer's.
@@ -107,23 +107,23 @@ TEST_F(Rendered, WritesExactlyTheGamesFileNames) {
     EXPECT_EQ(expected.size(), 28u);
 }
 
-class RenderedFile : public Rendered, public testing::WithParamInterface<FileSpec> {};
+class RenderedFile : public Rendered, public testing::WithParamInterface<ExpectedFile> {};
 
 TEST_P(RenderedFile, IsAWindowsBmpOfItsKindAndSize) {
-    const FileSpec& spec = GetParam();
-    const Bytes bytes = readFile(image(spec.name));
+    const ExpectedFile& file = GetParam();
+    const Bytes bytes = readFile(image(file.name));
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
     EXPECT_EQ(le(bytes, 2, 4), bytes.size()) << "file size field";
     EXPECT_EQ(le(bytes, 14, 4), 40u) << "information header size";
-    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 18, 4)), spec.width);
-    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 22, 4)), spec.height) << "bottom-up rows";
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 18, 4)), file.width);
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 22, 4)), file.height) << "bottom-up rows";
     EXPECT_EQ(le(bytes, 26, 2), 1u) << "planes";
-    EXPECT_EQ(le(bytes, 28, 2), static_cast<std::uint32_t>(spec.bitsPerPixel));
-    EXPECT_EQ(le(bytes, 30, 4), static_cast<std::uint32_t>(spec.compression));
+    EXPECT_EQ(le(bytes, 28, 2), static_cast<std::uint32_t>(file.bitsPerPixel));
+    EXPECT_EQ(le(bytes, 30, 4), static_cast<std::uint32_t>(file.compression));
     const std::uint32_t tableSize = le(bytes, 46, 4);
-    if (spec.bitsPerPixel == 8) {
+    if (file.bitsPerPixel == 8) {
         EXPECT_GE(tableSize, 2u);
         EXPECT_LE(tableSize, 256u);
     } else {
@@ -135,26 +135,26 @@ TEST_P(RenderedFile, IsAWindowsBmpOfItsKindAndSize) {
 }
 
 TEST_P(RenderedFile, LoadsWithTheGamesDecoderAsWithQt) {
-    const FileSpec& spec = GetParam();
+    const ExpectedFile& file = GetParam();
     pellora::DecodedBitmap decoded;
-    ASSERT_NO_THROW(decoded = decode(spec.name));
-    ASSERT_EQ(decoded.width, spec.width);
-    ASSERT_EQ(decoded.height, spec.height);
+    ASSERT_NO_THROW(decoded = decode(file.name));
+    ASSERT_EQ(decoded.width, file.width);
+    ASSERT_EQ(decoded.height, file.height);
     // Qt's own reader is the second opinion: both must see the same pixels.
     const QImage qt =
-        QImage(QString::fromStdString(image(spec.name).string())).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(qt.size(), QSize(spec.width, spec.height));
+        QImage(QString::fromStdString(image(file.name).string())).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(qt.size(), QSize(file.width, file.height));
     int differing = 0;
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
-            differing += decoded.pixels[static_cast<std::size_t>(y * spec.width + x)] != qt.pixel(x, y);
+    for (int y = 0; y < file.height; ++y) {
+        for (int x = 0; x < file.width; ++x) {
+            differing += decoded.pixels[static_cast<std::size_t>(y * file.width + x)] != qt.pixel(x, y);
         }
     }
     EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, RenderedFile, testing::ValuesIn(imageFiles()),
-                         [](const testing::TestParamInfo<FileSpec>& info) {
+                         [](const testing::TestParamInfo<ExpectedFile>& info) {
                              std::string name = info.param.name;
                              std::replace_if(
                                  name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
