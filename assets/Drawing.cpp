@@ -16,7 +16,9 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-double radians(double degrees) { return degrees * Pi / 180.0; }
+double radians(double degrees) {
+    return degrees * Pi / 180.0;
+}
 
 // Integer hash: grain must not depend on the order pixels are visited in.
 std::uint32_t hash(std::uint64_t seed, int x, int y) {
@@ -193,8 +195,9 @@ void AddGrain(QImage& image, int amplitude, std::uint64_t seed) {
             if (alpha == 0) {
                 continue;
             }
-            const int delta = static_cast<int>(hash(seed, x, y) % static_cast<std::uint32_t>(2 * amplitude + 1)) -
-                              amplitude;
+            const int delta =
+                static_cast<int>(hash(seed, x, y) % static_cast<std::uint32_t>(2 * amplitude + 1)) -
+                amplitude;
             const auto shift = [&](int c) { return std::clamp(c + delta * alpha / 255, 0, alpha); };
             line[x] = qRgba(shift(qRed(line[x])), shift(qGreen(line[x])), shift(qBlue(line[x])), alpha);
         }
@@ -203,7 +206,9 @@ void AddGrain(QImage& image, int amplitude, std::uint64_t seed) {
 
 namespace {
 
-double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double smooth(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 
 // Value noise in 0..1: hashed lattice values, smoothly blended.
 double valueNoise(std::uint64_t seed, double x, double y) {
@@ -224,7 +229,8 @@ double fractalNoise(std::uint64_t seed, double x, double y) {
     double amplitude = 0.5;
     double frequency = 1.0;
     for (int octave = 0; octave < 4; ++octave) {
-        sum += amplitude * valueNoise(seed + static_cast<std::uint64_t>(octave) * 7919, x * frequency, y * frequency);
+        sum += amplitude *
+               valueNoise(seed + static_cast<std::uint64_t>(octave) * 7919, x * frequency, y * frequency);
         amplitude *= 0.5;
         frequency *= 2.0;
     }
@@ -246,7 +252,9 @@ void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_
                 fractalNoise(seed, x / grainSize, y / grainSize);
         }
     }
-    const auto h = [&](int x, int y) { return relief[static_cast<std::size_t>((y + 1) * (width + 2) + x + 1)]; };
+    const auto h = [&](int x, int y) {
+        return relief[static_cast<std::size_t>((y + 1) * (width + 2) + x + 1)];
+    };
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -254,7 +262,9 @@ void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_
             const double slope = (h(x - 1, y - 1) - h(x + 1, y + 1)) * grainSize;
             const double light = std::clamp(1.0 + strength * slope, 1.0 - strength, 1.0 + strength);
             const int alpha = qAlpha(line[x]);
-            const auto shade = [&](int c) { return std::clamp(static_cast<int>(std::lround(c * light)), 0, alpha); };
+            const auto shade = [&](int c) {
+                return std::clamp(static_cast<int>(std::lround(c * light)), 0, alpha);
+            };
             line[x] = qRgba(shade(qRed(line[x])), shade(qGreen(line[x])), shade(qBlue(line[x])), alpha);
         }
     }
@@ -285,10 +295,16 @@ void DrawBall(QPainter& painter, const BallStyle& style, const BallPose& pose) {
     painter.setPen(Qt::NoPen);
 
     if (pose.glow > 0.0) {
+        // Halfway between the lit side and the body colour: pale enough to glow on slate, saturated
+        // enough to stay the ball's own colour.
+        QColor tint = Mix(style.light, style.base, 0.45);
         QRadialGradient halo(pose.centre, r * 1.45);
-        halo.setColorAt(0.55, Colour(style.light, 0.0));
-        halo.setColorAt(0.72, Colour(style.light, 0.75 * pose.glow));
-        halo.setColorAt(1.0, Colour(style.light, 0.0));
+        tint.setAlphaF(0.0F);
+        halo.setColorAt(0.55, tint);
+        tint.setAlphaF(static_cast<float>(0.8 * pose.glow));
+        halo.setColorAt(0.72, tint);
+        tint.setAlphaF(0.0F);
+        halo.setColorAt(1.0, tint);
         painter.setBrush(halo);
         painter.drawEllipse(pose.centre, r * 1.45, r * 1.45);
     }
@@ -423,7 +439,8 @@ void DrawMascot(QPainter& painter, const MascotPose& pose) {
     painter.setPen(outline);
     for (const double side : {-1.0, 1.0}) {
         const double lift = side < 0 ? pose.leftFootLift : pose.rightFootLift;
-        const QPointF foot(side * 0.4 * r + lift * 0.3 * r, 0.9 * r - lift * r);
+        // A lifted foot steps forward, to the right, and out from under the body.
+        const QPointF foot(side * 0.4 * r + lift * 0.9 * r, 0.9 * r - lift * 0.6 * r);
         QRadialGradient sole(foot - QPointF(0, 0.06 * r), 0.3 * r);
         sole.setColorAt(0.0, Colour(Mascot.body));
         sole.setColorAt(1.0, Colour(Mascot.foot));
@@ -461,7 +478,8 @@ void DrawMascot(QPainter& painter, const MascotPose& pose) {
     painter.setPen(Qt::NoPen);
     for (const double side : {-1.0, 1.0}) {
         painter.setBrush(Colour(Mascot.cheek, 0.6));
-        painter.drawEllipse(QPointF(side * 0.52 * r + 0.05 * r * pose.gaze.x(), 0.14 * r), 0.13 * r, 0.08 * r);
+        painter.drawEllipse(QPointF(side * 0.52 * r + 0.05 * r * pose.gaze.x(), 0.14 * r), 0.13 * r,
+                            0.08 * r);
     }
     const QPointF look(0.07 * r * pose.gaze.x(), 0.07 * r * pose.gaze.y());
     for (const double side : {-1.0, 1.0}) {
@@ -549,10 +567,12 @@ void DrawMascot(QPainter& painter, const MascotPose& pose) {
     gold.setColorAt(0.0, Colour(Mascot.crownLight));
     gold.setColorAt(0.5, Colour(Mascot.crown));
     gold.setColorAt(1.0, Colour(Mascot.crownDark));
-    painter.setPen(QPen(Colour(Mascot.crownDark).darker(140), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(Colour(Mascot.crownDark).darker(140), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(gold);
     painter.drawPath(crown);
-    for (const QPointF tip : {QPointF(-0.54 * r, -0.46 * r), QPointF(0, -0.6 * r), QPointF(0.54 * r, -0.46 * r)}) {
+    for (const QPointF tip :
+         {QPointF(-0.54 * r, -0.46 * r), QPointF(0, -0.6 * r), QPointF(0.54 * r, -0.46 * r)}) {
         painter.setBrush(Colour(Mascot.crownLight));
         painter.drawEllipse(tip, 0.075 * r, 0.075 * r);
     }
@@ -612,7 +632,8 @@ void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, st
 
             const QRgb base = Stone.stones[random.next() % Stone.stones.size()];
             const double tone = random.uniform(-0.12, 0.12);
-            const QColor face = tone < 0 ? Mix(base, qRgb(0, 0, 0), -tone) : Mix(base, qRgb(255, 190, 120), tone);
+            const QColor face =
+                tone < 0 ? Mix(base, qRgb(0, 0, 0), -tone) : Mix(base, qRgb(255, 190, 120), tone);
             painter.setPen(Qt::NoPen);
             painter.setBrush(face);
             painter.drawPath(stone);
@@ -629,7 +650,8 @@ void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, st
             // Blotches of weathering.
             const int blotches = 2 + static_cast<int>(random.next() % 4);
             for (int i = 0; i < blotches; ++i) {
-                const QPointF at(random.uniform(box.left(), box.right()), random.uniform(box.top(), box.bottom()));
+                const QPointF at(random.uniform(box.left(), box.right()),
+                                 random.uniform(box.top(), box.bottom()));
                 const double size = random.uniform(0.15, 0.45) * stoneHeight;
                 const bool dark = random.next() % 2 == 0;
                 QRadialGradient blotch(at, size);

@@ -67,16 +67,16 @@ enum class Mouth { Smile, Grin, Open, Sad, Oh };
 struct MascotPose {
     QPointF centre;
     double radius = 40.0;
-    QPointF gaze;              // where the pupils look, each coordinate in −1..1
+    QPointF gaze; // where the pupils look, each coordinate in −1..1
     Mouth mouth = Mouth::Smile;
-    double leftArm = 25.0;     // degrees, 0 hanging down, 90 straight out to the side, 180 straight up
+    double leftArm = 25.0; // degrees, 0 hanging down, 90 straight out to the side, 180 straight up
     double rightArm = 25.0;
     double leftFootLift = 0.0; // in body radii; a walking step lifts one foot
     double rightFootLift = 0.0;
-    double lean = 0.0;         // degrees the whole body tilts, positive clockwise
-    double crownTilt = 0.0;    // degrees, on top of the lean
+    double lean = 0.0;      // degrees the whole body tilts, positive clockwise
+    double crownTilt = 0.0; // degrees, on top of the lean
     bool eyesClosed = false;
-    bool drawArms = true;      // scenes that hold something draw the arms themselves
+    bool drawArms = true; // scenes that hold something draw the arms themselves
 };
 
 // The round crowned creature; its feet rest on centre.y + 1.05 × radius.

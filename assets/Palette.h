@@ -30,16 +30,18 @@ inline constexpr std::array<BallStyle, ColourCount> BallStyles{{
     {"red", qRgb(200, 55, 52), qRgb(135, 8, 16), qRgb(48, 0, 8), qRgb(250, 175, 170), MarkShape::Heart},
     {"yel", qRgb(255, 255, 230), qRgb(255, 238, 100), qRgb(215, 155, 0), qRgb(190, 120, 0), MarkShape::Star},
     {"gr", qRgb(165, 232, 130), qRgb(62, 165, 45), qRgb(15, 85, 20), qRgb(240, 255, 235), MarkShape::Plus},
-    {"ci", qRgb(230, 255, 253), qRgb(125, 238, 235), qRgb(25, 140, 150), qRgb(0, 110, 125), MarkShape::Diamond},
+    {"ci", qRgb(230, 255, 253), qRgb(125, 238, 235), qRgb(25, 140, 150), qRgb(0, 110, 125),
+     MarkShape::Diamond},
     {"Blu", qRgb(65, 105, 215), qRgb(12, 35, 120), qRgb(3, 8, 45), qRgb(150, 180, 250), MarkShape::Moon},
-    {"Vi", qRgb(215, 140, 240), qRgb(140, 45, 168), qRgb(60, 5, 80), qRgb(245, 215, 255), MarkShape::Triangle},
+    {"Vi", qRgb(215, 140, 240), qRgb(140, 45, 168), qRgb(60, 5, 80), qRgb(245, 215, 255),
+     MarkShape::Triangle},
 }};
 
 // The empty cell: a tile of dark slate sunk into the board.
 struct TileStyle {
     QRgb face = qRgb(68, 66, 74);
     QRgb faceCentre = qRgb(82, 79, 88);
-    QRgb upperLip = qRgb(28, 26, 30); // the shadowed inner edge on top and left
+    QRgb upperLip = qRgb(28, 26, 30);    // the shadowed inner edge on top and left
     QRgb lowerLip = qRgb(112, 108, 116); // the lit inner edge on bottom and right
     QRgb speckle = qRgb(96, 92, 100);
 };
@@ -71,7 +73,7 @@ inline constexpr MascotStyle Mascot{};
 // The warm stone of the walls and frames.
 struct StoneStyle {
     QRgb mortar = qRgb(40, 24, 16);
-    std::array<QRgb, 7> stones{qRgb(104, 62, 38), qRgb(120, 74, 42), qRgb(96, 58, 36),  qRgb(130, 82, 46),
+    std::array<QRgb, 7> stones{qRgb(104, 62, 38), qRgb(120, 74, 42), qRgb(96, 58, 36), qRgb(130, 82, 46),
                                qRgb(112, 62, 32), qRgb(138, 88, 50), qRgb(150, 84, 36)};
 };
 inline constexpr StoneStyle Stone{};

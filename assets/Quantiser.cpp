@@ -165,7 +165,8 @@ std::vector<QRgb> tableFor(std::vector<ColourCount> colours, int maxColours, con
     return table;
 }
 
-IndexedPicture quantise(const QImage& source, int maxColours, bool keepTransparency, const std::vector<QRgb>& keep) {
+IndexedPicture quantise(const QImage& source, int maxColours, bool keepTransparency,
+                        const std::vector<QRgb>& keep) {
     const int reserved = static_cast<int>(keep.size()) + (keepTransparency ? 1 : 0);
     if (maxColours < 1 || maxColours > MaxTableSize || reserved > maxColours) {
         throw std::invalid_argument("a colour table holds 1 to 256 colours");
@@ -228,7 +229,9 @@ IndexedPicture quantise(const QImage& source, int maxColours, bool keepTranspare
 
 } // namespace
 
-IndexedPicture Quantise(const QImage& image, int maxColours) { return quantise(image, maxColours, false, {}); }
+IndexedPicture Quantise(const QImage& image, int maxColours) {
+    return quantise(image, maxColours, false, {});
+}
 
 IndexedPicture QuantiseWithTransparency(const QImage& image, int maxColours, const std::vector<QRgb>& keep) {
     return quantise(image, maxColours, true, keep);

@@ -25,7 +25,8 @@ IndexedPicture Quantise(const QImage& image, int maxColours);
 // table entry, a fully transparent black; the others share the remaining `maxColours` − 1 entries.
 // `keep` lists colours that must be in the table as they are (the few flat colours of a small
 // icon, which median cut would blend away for being few pixels); they count towards `maxColours`.
-IndexedPicture QuantiseWithTransparency(const QImage& image, int maxColours, const std::vector<QRgb>& keep = {});
+IndexedPicture QuantiseWithTransparency(const QImage& image, int maxColours,
+                                        const std::vector<QRgb>& keep = {});
 
 // The indexed picture as a QImage of format Indexed8 (to save as PNG).
 QImage ToIndexedImage(const IndexedPicture& indexed);

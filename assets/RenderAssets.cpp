@@ -52,10 +52,12 @@ int main(int argc, char** argv) {
         for (const EmbeddedFile& file : EmbeddedFiles()) {
             QImage image = file.render();
             if (file.colours > 0) {
-                image = ToIndexedImage(file.transparent ? QuantiseWithTransparency(image, file.colours, file.keep)
-                                                        : Quantise(image, file.colours));
+                image =
+                    ToIndexedImage(file.transparent ? QuantiseWithTransparency(image, file.colours, file.keep)
+                                                    : Quantise(image, file.colours));
             } else {
-                image = image.convertToFormat(file.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+                image =
+                    image.convertToFormat(file.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
             }
             WriteFile(picturesDir / file.name, encodePng(image));
         }

@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
+#include <array>
 
 namespace pellora::art {
 
@@ -25,6 +27,34 @@ void DrawStage(QPainter& painter, const QRectF& area) {
     spot.setColorAt(0.0, Colour(StageLight, 0.45));
     spot.setColorAt(1.0, Colour(StageLight, 0.0));
     painter.fillRect(area, spot);
+    // Out-of-focus balls far behind give the stage some depth.
+    struct Glow {
+        double x, y, size;
+        int colour;
+    };
+    constexpr std::array<Glow, 5> Glows{{
+        {0.12, 0.18, 0.16, 0},
+        {0.86, 0.12, 0.12, 2},
+        {0.9, 0.62, 0.2, 6},
+        {0.07, 0.7, 0.12, 3},
+        {0.55, 0.08, 0.09, 4},
+    }};
+    painter.save();
+    painter.setClipRect(area);
+    painter.setPen(Qt::NoPen);
+    const double unit = std::min(area.width(), area.height());
+    for (const Glow& glow : Glows) {
+        const QPointF at(area.left() + glow.x * area.width(), area.top() + glow.y * area.height());
+        const double r = glow.size * unit;
+        QRadialGradient blur(at, r);
+        const QRgb tint = BallStyles[static_cast<std::size_t>(glow.colour)].light;
+        blur.setColorAt(0.0, Colour(tint, 0.22));
+        blur.setColorAt(0.7, Colour(tint, 0.14));
+        blur.setColorAt(1.0, Colour(tint, 0.0));
+        painter.setBrush(blur);
+        painter.drawEllipse(at, r, r);
+    }
+    painter.restore();
 }
 
 void DrawFrame(QPainter& painter, const QRectF& area, double width) {

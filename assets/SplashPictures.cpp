@@ -93,11 +93,13 @@ void drawPanel(QPainter& painter, const QRectF& box, int number, const QString& 
 // A quiet line of small text on a dark band along the picture's foot: what a click does next.
 void drawClickHint(QPainter& painter, const QString& text) {
     constexpr double BandHeight = 15;
-    painter.fillRect(QRectF(0, SplashHeight - BandHeight - 3, SplashWidth, BandHeight), QColor(10, 12, 30, 150));
+    painter.fillRect(QRectF(0, SplashHeight - BandHeight - 3, SplashWidth, BandHeight),
+                     QColor(10, 12, 30, 150));
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(Paper));
-    painter.drawPath(TextPath(text, TextFamily, 10, QFont::Bold, QPointF(SplashWidth / 2.0, SplashHeight - 10.5)));
+    painter.drawPath(
+        TextPath(text, TextFamily, 10, QFont::Bold, QPointF(SplashWidth / 2.0, SplashHeight - 10.5)));
     painter.restore();
 }
 
@@ -132,7 +134,9 @@ QImage RenderLogo() {
     constexpr int Tiles = 9;
     constexpr double FirstTile = (SplashWidth - (Tiles * (Tile + 1) - 1)) / 2.0;
     DrawTileRow(painter, QPointF(FirstTile, Floor + 1), Tiles, Tile);
-    const auto tileCentre = [&](int i) { return QPointF(FirstTile + i * (Tile + 1) + Tile / 2, Floor + 1 + Tile / 2); };
+    const auto tileCentre = [&](int i) {
+        return QPointF(FirstTile + i * (Tile + 1) + Tile / 2, Floor + 1 + Tile / 2);
+    };
 
     MascotPose pose;
     pose.radius = 42;
@@ -153,7 +157,8 @@ QImage RenderLogo() {
     DrawMascotArm(painter, pose, true, 145);
 
     const QPainterPath title = TextPath("Pellora", TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
-    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0, QColor(255, 240, 200));
+    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0,
+                  QColor(255, 240, 200));
     DrawSparkle(painter, QPointF(44, 20), 16, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(287, 70), 11, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(262, 14), 8, QColor(255, 255, 235));
@@ -167,77 +172,106 @@ QImage RenderTutorial() {
     QPainter painter(&image);
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
-    const QPainterPath title = TextPath("How to play", TitleFamily, 22, QFont::DemiBold, QPointF(160, 17));
-    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 1.5);
+    const QPainterPath title = TextPath("How to play", TitleFamily, 21, QFont::DemiBold, QPointF(160, 15));
+    DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 1.5,
+                  QColor(255, 240, 200));
 
     constexpr double Cell = 18;
-    const QRectF one(8, 32, 148, 96);
-    const QRectF two(164, 32, 148, 96);
-    const QRectF three(8, 134, 148, 92);
-    const QRectF four(164, 134, 148, 92);
+    const QRectF one(8, 29, 149, 90);
+    const QRectF two(163, 29, 149, 90);
+    const QRectF three(8, 124, 149, 90);
+    const QRectF four(163, 124, 149, 90);
+    const QColor route(255, 200, 40);
+    // The ball the first two panels follow: cyan, the brightest on the slate.
+    constexpr int Picked = 4;
 
-    // 1: pick a ball.
+    // 1: pick a ball; it starts to bounce.
     drawPanel(painter, one, 1, "Click a ball");
     {
-        const QPointF board(one.left() + 36, one.top() + 28);
+        const QPointF board(one.left() + 38, one.top() + 26);
         drawMiniBoard(painter, board, 4, 3, Cell);
         drawMiniBall(painter, 0, cellCentre(board, Cell, 0, 2), Cell);
-        drawMiniBall(painter, 1, cellCentre(board, Cell, 1, 1), Cell, 1.0);
+        drawMiniBall(painter, Picked, cellCentre(board, Cell, 1, 1), Cell, 1.0);
         drawMiniBall(painter, 2, cellCentre(board, Cell, 3, 0), Cell);
         drawPointer(painter, cellCentre(board, Cell, 1, 1) + QPointF(3, 3), 18);
     }
 
-    // 2: pick a cell; the ball walks there around the others.
-    drawPanel(painter, two, 2, "Click a cell: it goes");
+    // 2: pick an empty cell; the ball walks there the short way round the others.
+    drawPanel(painter, two, 2, "Click where it goes");
     {
-        const QPointF board(two.left() + 36, two.top() + 28);
+        const QPointF board(two.left() + 38, two.top() + 26);
         drawMiniBoard(painter, board, 4, 3, Cell);
-        drawMiniBall(painter, 3, cellCentre(board, Cell, 2, 0), Cell);
-        drawMiniBall(painter, 3, cellCentre(board, Cell, 2, 1), Cell);
-        drawMiniBall(painter, 1, cellCentre(board, Cell, 0, 0), Cell, 0.8);
-        painter.setPen(QPen(QColor(255, 220, 70), 2.2, Qt::DotLine, Qt::RoundCap, Qt::RoundJoin));
-        QPainterPath route;
-        route.moveTo(cellCentre(board, Cell, 0, 0) + QPointF(0, 8));
-        route.lineTo(cellCentre(board, Cell, 0, 2));
-        route.lineTo(cellCentre(board, Cell, 3, 2));
-        route.lineTo(cellCentre(board, Cell, 3, 1) + QPointF(0, 4));
-        painter.drawPath(route);
-        painter.setPen(QPen(QColor(255, 220, 70), 1.8, Qt::DashLine));
+        drawMiniBall(painter, 3, cellCentre(board, Cell, 1, 0), Cell);
+        drawMiniBall(painter, 3, cellCentre(board, Cell, 1, 1), Cell);
+        const std::array<std::pair<int, int>, 6> path{{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}}};
+        painter.setPen(QPen(route, 2.2, Qt::DotLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(cellCentre(board, Cell, 3, 0), 6.5, 6.5);
-        drawPointer(painter, cellCentre(board, Cell, 3, 0) + QPointF(3, 3), 18);
+        QPainterPath line;
+        line.moveTo(cellCentre(board, Cell, 0, 0));
+        for (const auto& [column, row] : path) {
+            line.lineTo(cellCentre(board, Cell, column, row));
+        }
+        line.lineTo(cellCentre(board, Cell, 2, 0));
+        painter.drawPath(line);
+        // Where it has been: faint copies along the way, clearer as it nears the goal.
+        for (std::size_t i = 0; i < path.size(); i += 2) {
+            painter.setOpacity(0.3 + 0.12 * static_cast<double>(i));
+            drawMiniBall(painter, Picked, cellCentre(board, Cell, path[i].first, path[i].second),
+                         Cell * (i == 0 ? 1.0 : 0.8));
+        }
+        painter.setOpacity(1.0);
+        painter.setPen(QPen(route, 1.8, Qt::DashLine));
+        painter.drawEllipse(cellCentre(board, Cell, 2, 0), 8.5, 8.5);
+        drawMiniBall(painter, Picked, cellCentre(board, Cell, 2, 0), Cell);
+        drawPointer(painter, cellCentre(board, Cell, 2, 0) + QPointF(3, 3), 18);
     }
 
-    // 3: five in a row leave and score.
+    // 3: five in a row leave the board and score.
     drawPanel(painter, three, 3, "Five in a row: score!");
     {
-        const QPointF board(three.left() + 9, three.top() + 32);
+        const QPointF board(three.left() + 9, three.top() + 28);
         drawMiniBoard(painter, board, 7, 1, Cell);
+        const QRectF band(cellCentre(board, Cell, 1, 0) - QPointF(Cell / 2 + 1, Cell / 2 + 1),
+                          cellCentre(board, Cell, 5, 0) + QPointF(Cell / 2 + 1, Cell / 2 + 1));
+        painter.setPen(QPen(route, 2.0));
+        painter.setBrush(QColor(255, 220, 100, 70));
+        painter.drawRoundedRect(band, 5, 5);
         for (int column = 1; column <= 5; ++column) {
-            drawMiniBall(painter, 2, cellCentre(board, Cell, column, 0), Cell, 0.7);
+            drawMiniBall(painter, 2, cellCentre(board, Cell, column, 0), Cell, 0.5);
         }
+        drawMiniBall(painter, 5, cellCentre(board, Cell, 6, 0), Cell);
         for (int column = 1; column <= 5; ++column) {
-            DrawSparkle(painter, cellCentre(board, Cell, column, 0) + QPointF(5, -11), 8, QColor(255, 250, 210));
+            DrawSparkle(painter, cellCentre(board, Cell, column, 0) + QPointF(6, -10), 9,
+                        QColor(255, 252, 215));
         }
-        const QPainterPath points = TextPath("+10", TitleFamily, 20, QFont::DemiBold,
-                                             QPointF(three.center().x(), three.bottom() - 16));
+        const QPainterPath points = TextPath("+10", TitleFamily, 22, QFont::DemiBold,
+                                             QPointF(three.center().x(), three.bottom() - 17));
         DrawLettering(painter, points, goldFill(points.boundingRect()), Colour(TitleOutline), 1.5);
     }
 
-    // 4: no line: three new balls.
+    // 4: a move that scores nothing brings three new balls.
     drawPanel(painter, four, 4, "No line? 3 new balls");
     {
-        const QPointF board(four.left() + 27, four.top() + 28);
+        const QPointF board(four.left() + 28, four.top() + 26);
         drawMiniBoard(painter, board, 5, 3, Cell);
         drawMiniBall(painter, 0, cellCentre(board, Cell, 0, 0), Cell);
         drawMiniBall(painter, 3, cellCentre(board, Cell, 2, 2), Cell);
-        const std::array<std::pair<int, std::pair<int, int>>, 3> fresh{{{6, {1, 1}}, {4, {3, 0}}, {5, {4, 2}}}};
+        drawMiniBall(painter, 1, cellCentre(board, Cell, 4, 1), Cell);
+        const std::array<std::pair<int, std::pair<int, int>>, 3> fresh{
+            {{6, {1, 1}}, {4, {3, 0}}, {5, {3, 2}}}};
         for (const auto& [colour, cell] : fresh) {
             const QPointF at = cellCentre(board, Cell, cell.first, cell.second);
+            QRadialGradient glow(at, Cell * 0.75);
+            glow.setColorAt(0.0, QColor(255, 250, 200, 200));
+            glow.setColorAt(1.0, QColor(255, 250, 200, 0));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(glow);
+            painter.drawEllipse(at, Cell * 0.75, Cell * 0.75);
             drawMiniBall(painter, colour, at, Cell);
-            DrawSparkle(painter, at + QPointF(7, -7), 7, QColor(255, 250, 200));
+            DrawSparkle(painter, at + QPointF(7, -7), 8, QColor(255, 252, 215));
         }
     }
+    drawClickHint(painter, "click to play");
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 3);
     return image;
 }

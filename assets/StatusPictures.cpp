@@ -25,10 +25,14 @@ QImage stageWithFloor() {
     return image;
 }
 
-void finish(QPainter& painter) { DrawFrame(painter, QRectF(0, 0, StatusSize, StatusSize), FrameWidth); }
+void finish(QPainter& painter) {
+    DrawFrame(painter, QRectF(0, 0, StatusSize, StatusSize), FrameWidth);
+}
 
 // The feet of a mascot standing on the floor tiles.
-QPointF standing(double x) { return QPointF(x, FloorTop + 10 - 1.05 * MascotRadius); }
+QPointF standing(double x) {
+    return QPointF(x, FloorTop + 10 - 1.05 * MascotRadius);
+}
 
 void drawThoughtBubble(QPainter& painter, QPointF centre, double radius) {
     painter.save();
@@ -68,27 +72,37 @@ QImage RenderStatus(StatusKind kind) {
     }
     case StatusKind::Going: {
         // On the way: leaning into the walk, the picked ball rolling ahead.
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 3; ++i) {
+            painter.setBrush(QColor(20, 18, 24, 120 - 30 * i));
+            painter.drawEllipse(QPointF(24 - 14 * i, FloorTop + 10 + (i % 2) * 6), 4.5, 2.2);
+        }
         MascotPose pose;
-        pose.centre = standing(62);
+        pose.centre = standing(64);
+        pose.centre.ry() -= 3;
         pose.radius = MascotRadius;
         pose.gaze = QPointF(1, 0.1);
         pose.mouth = Mouth::Grin;
-        pose.leftArm = 55;
-        pose.rightArm = -25;
-        pose.lean = 9;
-        pose.rightFootLift = 0.28;
-        pose.crownTilt = -6;
+        pose.leftArm = 60;
+        pose.rightArm = -20;
+        pose.lean = 11;
+        pose.leftFootLift = 0.0;
+        pose.rightFootLift = 0.4;
+        pose.crownTilt = -8;
         DrawMascot(painter, pose);
-        DrawBall(painter, BallStyles[3], {QPointF(122, FloorTop - 3), 12});
-        painter.setPen(QPen(QColor(255, 255, 255, 150), 2.2, Qt::SolidLine, Qt::RoundCap));
+        DrawBall(painter, BallStyles[3], {QPointF(124, FloorTop + 1), 12});
+        painter.setPen(QPen(QColor(255, 255, 255, 130), 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(100, FloorTop - 6), QPointF(108, FloorTop - 6));
+        painter.drawLine(QPointF(98, FloorTop + 1), QPointF(108, FloorTop + 1));
+        painter.setPen(QPen(QColor(255, 255, 255, 160), 2.2, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 3; ++i) {
-            const double y = 52 + 14 * i;
-            painter.drawLine(QPointF(14 - 3 * i, y), QPointF(30 - 3 * i, y));
+            const double y = 50 + 14 * i;
+            painter.drawLine(QPointF(12 - 3 * i, y), QPointF(28 - 3 * i, y));
         }
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < 3; ++i) {
-            painter.setBrush(QColor(230, 220, 200, 110 - 30 * i));
-            painter.drawEllipse(QPointF(28 - 10 * i, FloorTop + 5 - 3 * i), 5.0 - i, 3.5 - 0.8 * i);
+            painter.setBrush(QColor(230, 220, 200, 120 - 30 * i));
+            painter.drawEllipse(QPointF(34 - 9 * i, FloorTop + 4 - 4 * i), 5.5 - i, 4.0 - 0.8 * i);
         }
         break;
     }

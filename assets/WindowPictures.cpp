@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace pellora::art {
 
@@ -32,6 +33,8 @@ struct IconInk {
     QRgb gem = Mascot.gemRed;
 };
 constexpr IconInk SmallIconInk{};
+
+constexpr double Degree = 3.14159265358979323846 / 180.0;
 
 constexpr int CommandSize = 60;
 constexpr double CommandMascot = 14.0;
@@ -68,7 +71,9 @@ QImage commandCanvas() {
     return image;
 }
 
-void finishCommand(QPainter& painter) { DrawFrame(painter, QRectF(0, 0, CommandSize, CommandSize), 2.0); }
+void finishCommand(QPainter& painter) {
+    DrawFrame(painter, QRectF(0, 0, CommandSize, CommandSize), 2.0);
+}
 
 MascotPose commandMascot(double x) {
     MascotPose pose;
@@ -85,8 +90,11 @@ QImage RenderBackground() {
         QPainter painter(&image);
         PrepareForArt(painter);
         DrawStoneWall(painter, QRectF(0, 0, BackgroundWidth, BackgroundHeight), WallStone, WallSeed);
-        // A dim edge keeps the eye on the board and the side column.
-        QRadialGradient vignette(QPointF(BackgroundWidth / 2.0, BackgroundHeight / 2.0), BackgroundWidth * 0.62);
+        // Dimmed a little overall, and more towards the edges, so the wall stays behind the board and
+        // the side column.
+        painter.fillRect(image.rect(), QColor(20, 8, 0, 40));
+        QRadialGradient vignette(QPointF(BackgroundWidth / 2.0, BackgroundHeight / 2.0),
+                                 BackgroundWidth * 0.62);
         vignette.setColorAt(0.5, QColor(0, 0, 0, 0));
         vignette.setColorAt(1.0, QColor(20, 5, 0, 120));
         painter.fillRect(image.rect(), vignette);
@@ -304,47 +312,81 @@ QImage RenderIcon(int size) {
 }
 
 std::vector<QRgb> SmallIconColours() {
-    return {SmallIconInk.outline, SmallIconInk.body, SmallIconInk.shine, SmallIconInk.belly, SmallIconInk.eye,
-            SmallIconInk.pupil,   SmallIconInk.mouth, SmallIconInk.crown, SmallIconInk.crownEdge, SmallIconInk.gem};
+    return {SmallIconInk.outline,   SmallIconInk.body,  SmallIconInk.shine, SmallIconInk.belly,
+            SmallIconInk.eye,       SmallIconInk.pupil, SmallIconInk.mouth, SmallIconInk.crown,
+            SmallIconInk.crownEdge, SmallIconInk.gem};
 }
 
 QImage RenderAbout() {
     constexpr int Width = 120;
     constexpr int Height = 138;
+    constexpr double Floor = 114;
     QImage image = NewCanvas(Width, Height, Qt::black);
     QPainter painter(&image);
     PrepareForArt(painter);
-    DrawStage(painter, QRectF(0, 0, Width, Height));
-    painter.fillRect(QRectF(0, 112, Width, 26), QColor(90, 58, 36));
-    // The easel and its canvas with a freshly painted ball.
+    DrawStage(painter, QRectF(0, 0, Width, Floor));
+    QLinearGradient boards(0, Floor, 0, Height);
+    boards.setColorAt(0.0, Colour(Wood));
+    boards.setColorAt(1.0, Colour(WoodDark));
+    painter.fillRect(QRectF(0, Floor, Width, Height - Floor), boards);
+    painter.setPen(QPen(Colour(WoodDark), 1.0));
+    for (const double y : {Floor + 7.5, Floor + 16.5}) {
+        painter.drawLine(QPointF(0, y), QPointF(Width, y));
+    }
+
+    // The easel, and on it a freshly painted ball.
     painter.setPen(QPen(Colour(WoodDark), 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(80, 30), QPointF(66, 122));
-    painter.drawLine(QPointF(92, 30), QPointF(108, 122));
-    painter.drawLine(QPointF(86, 40), QPointF(90, 118));
-    const QRectF canvas(62, 22, 50, 52);
+    painter.drawLine(QPointF(80, 24), QPointF(66, Floor + 6));
+    painter.drawLine(QPointF(94, 24), QPointF(110, Floor + 6));
+    painter.drawLine(QPointF(87, 40), QPointF(90, Floor + 2));
+    const QRectF canvas(62, 18, 50, 52);
     painter.setPen(QPen(QColor(160, 140, 110), 1.5));
     painter.setBrush(QColor(252, 248, 236));
     painter.drawRect(canvas);
-    DrawBall(painter, BallStyles[4], {canvas.center() + QPointF(-2, 0), 14});
-    painter.fillRect(QRectF(58, 74, 58, 4), Colour(Wood));
+    const QPointF ballAt = canvas.center() + QPointF(2, -1);
+    DrawBall(painter, BallStyles[4], {ballAt, 15});
+    painter.fillRect(QRectF(58, 70, 58, 4), Colour(WoodLight));
 
     MascotPose pose;
-    pose.radius = 24;
-    pose.centre = QPointF(34, 122 - 1.05 * 24);
-    pose.gaze = QPointF(1, -0.4);
+    pose.radius = 23;
+    pose.centre = QPointF(36, Floor + 4 - 1.05 * pose.radius);
+    pose.gaze = QPointF(1, -0.5);
     pose.mouth = Mouth::Smile;
     pose.drawArms = false;
     DrawMascot(painter, pose);
-    DrawMascotArm(painter, pose, true, 25);
-    const QPointF hand = MascotHand(pose, false, 120);
-    painter.setPen(QPen(Colour(Wood), 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(hand + QPointF(-4, 3), hand + QPointF(14, -12));
-    painter.setPen(QPen(Colour(Iron), 2.5, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(hand + QPointF(14, -12), hand + QPointF(17, -14.5));
+
+    // A palette of the seven ball colours in the left hand.
+    const QPointF palm = MascotHand(pose, true, 35);
+    QPainterPath board;
+    board.addEllipse(palm + QPointF(3, 4), 12, 8);
+    QPainterPath thumbHole;
+    thumbHole.addEllipse(palm + QPointF(-2, 2), 2.2, 1.8);
+    board = board.subtracted(thumbHole);
+    painter.setPen(QPen(Colour(WoodDark), 1.0));
+    painter.setBrush(Colour(WoodLight));
+    painter.drawPath(board);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Colour(BallStyles[4].base));
-    painter.drawEllipse(hand + QPointF(19.5, -16.5), 2.5, 3.2);
-    DrawMascotArm(painter, pose, false, 120);
+    for (int colour = 0; colour < ColourCount; ++colour) {
+        const double angle = -40.0 + 40.0 * colour;
+        const QPointF dab =
+            palm + QPointF(3, 4) + QPointF(8.0 * std::cos(angle * Degree), 5.0 * std::sin(angle * Degree));
+        painter.setBrush(Colour(BallStyles[static_cast<std::size_t>(colour)].base));
+        painter.drawEllipse(dab, 2.0, 1.7);
+    }
+    DrawMascotArm(painter, pose, true, 35);
+
+    // The brush, its tip on the canvas where the ball is still unpainted.
+    constexpr double BrushAngle = 125;
+    const QPointF hand = MascotHand(pose, false, BrushAngle);
+    const QPointF tip(ballAt.x() - 12, ballAt.y() + 10);
+    const QPointF ferrule = tip + (hand - tip) * 0.22;
+    painter.setPen(QPen(QColor(150, 40, 40), 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(hand + (hand - tip) * 0.15, ferrule);
+    painter.setPen(QPen(QColor(190, 190, 200), 2.6, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(ferrule, ferrule + (tip - ferrule) * 0.35);
+    painter.setPen(QPen(Colour(BallStyles[4].base), 2.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(ferrule + (tip - ferrule) * 0.4, tip);
+    DrawMascotArm(painter, pose, false, BrushAngle);
     DrawFrame(painter, QRectF(0, 0, Width, Height), 3);
     return image;
 }

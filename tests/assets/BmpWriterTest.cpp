@@ -2,8 +2,8 @@
 // exactly the pixels it was given (when they fit its colour table), and quantising must stay close
 // to the original.
 #include "assets/BmpWriter.h"
-#include "assets/Quantiser.h"
 
+#include "assets/Quantiser.h"
 #include "platform/BmpDecoder.h"
 
 #include <QImage>
@@ -36,7 +36,9 @@ struct RoundTrip {
     std::vector<std::string> rows;
 };
 
-std::ostream& operator<<(std::ostream& out, const RoundTrip& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const RoundTrip& c) {
+    return out << c.label;
+}
 
 class BmpRoundTrip : public testing::TestWithParam<std::tuple<RoundTrip, BmpKind>> {};
 
@@ -108,7 +110,8 @@ QImage gradient(int size) {
     QImage image(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            image.setPixel(x, y, qRgb(x * 255 / (size - 1), y * 255 / (size - 1), (x + y) * 127 / (size - 1)));
+            image.setPixel(x, y,
+                           qRgb(x * 255 / (size - 1), y * 255 / (size - 1), (x + y) * 127 / (size - 1)));
         }
     }
     return image;
@@ -124,9 +127,11 @@ TEST(Quantiser, ManyColoursStayCloseToTheOriginal) {
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
             const QRgb original = source.pixel(x, y);
-            const QRgb mapped = indexed.palette.at(indexed.indices[static_cast<std::size_t>(y * source.width() + x)]);
+            const QRgb mapped =
+                indexed.palette.at(indexed.indices[static_cast<std::size_t>(y * source.width() + x)]);
             worst = std::max({worst, std::abs(qRed(original) - qRed(mapped)),
-                              std::abs(qGreen(original) - qGreen(mapped)), std::abs(qBlue(original) - qBlue(mapped))});
+                              std::abs(qGreen(original) - qGreen(mapped)),
+                              std::abs(qBlue(original) - qBlue(mapped))});
         }
     }
     EXPECT_LE(worst, 24);
@@ -171,7 +176,8 @@ TEST(Quantiser, KeptColoursSurviveHoweverFewTheirPixels) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(image.pixel(30 + i, 30), qRgb(255, 255, 255));
     }
-    EXPECT_NE(std::find(indexed.palette.begin(), indexed.palette.end(), qRgb(200, 0, 0)), indexed.palette.end());
+    EXPECT_NE(std::find(indexed.palette.begin(), indexed.palette.end(), qRgb(200, 0, 0)),
+              indexed.palette.end());
 }
 
 TEST(Quantiser, RefusesTablesItCannotWrite) {

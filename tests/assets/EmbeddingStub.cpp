@@ -2,6 +2,8 @@
 // window library: the resources must still reach every executable linked against it.
 namespace pellora::test {
 
-int EmbeddingStub() { return 0; }
+int EmbeddingStub() {
+    return 0;
+}
 
 } // namespace pellora::test

@@ -1,7 +1,6 @@
 // The files the renderer writes: names, sizes and kinds of BMP, loading with the game's decoder,
 // how far apart the balls look, the pulse, determinism, and the record file script.
 #include "ColourMeasure.h"
-
 #include "platform/BmpDecoder.h"
 
 #include <QImage>
@@ -64,7 +63,7 @@ protected:
     }
 };
 
-struct FileSpec {
+struct ExpectedFile {
     std::string name;
     int width;
     int height;
@@ -72,10 +71,12 @@ struct FileSpec {
     int compression;
 };
 
-std::ostream& operator<<(std::ostream& out, const FileSpec& spec) { return out << spec.name; }
+std::ostream& operator<<(std::ostream& out, const ExpectedFile& file) {
+    return out << file.name;
+}
 
-std::vector<FileSpec> imageFiles() {
-    std::vector<FileSpec> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
+std::vector<ExpectedFile> imageFiles() {
+    std::vector<ExpectedFile> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
     for (const std::string& token : BallTokens) {
         for (int frame = 1; frame <= 3; ++frame) {
             files.push_back({"B-" + token + "-" + std::to_string(frame) + ".bmp", 40, 40, 24, BiRgb});
@@ -92,8 +93,8 @@ std::vector<FileSpec> imageFiles() {
 
 TEST_F(Rendered, WritesExactlyTheGamesFileNames) {
     std::set<std::string> expected;
-    for (const FileSpec& spec : imageFiles()) {
-        expected.insert(spec.name);
+    for (const ExpectedFile& file : imageFiles()) {
+        expected.insert(file.name);
     }
     // Listing the folder, not opening by name, so that a wrong letter case shows. The record file
     // lives there too, but it is the build's, not the renderer's.
@@ -106,23 +107,23 @@ TEST_F(Rendered, WritesExactlyTheGamesFileNames) {
     EXPECT_EQ(expected.size(), 28u);
 }
 
-class RenderedFile : public Rendered, public testing::WithParamInterface<FileSpec> {};
+class RenderedFile : public Rendered, public testing::WithParamInterface<ExpectedFile> {};
 
 TEST_P(RenderedFile, IsAWindowsBmpOfItsKindAndSize) {
-    const FileSpec& spec = GetParam();
-    const Bytes bytes = readFile(image(spec.name));
+    const ExpectedFile& file = GetParam();
+    const Bytes bytes = readFile(image(file.name));
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
     EXPECT_EQ(le(bytes, 2, 4), bytes.size()) << "file size field";
     EXPECT_EQ(le(bytes, 14, 4), 40u) << "information header size";
-    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 18, 4)), spec.width);
-    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 22, 4)), spec.height) << "bottom-up rows";
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 18, 4)), file.width);
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 22, 4)), file.height) << "bottom-up rows";
     EXPECT_EQ(le(bytes, 26, 2), 1u) << "planes";
-    EXPECT_EQ(le(bytes, 28, 2), static_cast<std::uint32_t>(spec.bitsPerPixel));
-    EXPECT_EQ(le(bytes, 30, 4), static_cast<std::uint32_t>(spec.compression));
+    EXPECT_EQ(le(bytes, 28, 2), static_cast<std::uint32_t>(file.bitsPerPixel));
+    EXPECT_EQ(le(bytes, 30, 4), static_cast<std::uint32_t>(file.compression));
     const std::uint32_t tableSize = le(bytes, 46, 4);
-    if (spec.bitsPerPixel == 8) {
+    if (file.bitsPerPixel == 8) {
         EXPECT_GE(tableSize, 2u);
         EXPECT_LE(tableSize, 256u);
     } else {
@@ -134,27 +135,29 @@ TEST_P(RenderedFile, IsAWindowsBmpOfItsKindAndSize) {
 }
 
 TEST_P(RenderedFile, LoadsWithTheGamesDecoderAsWithQt) {
-    const FileSpec& spec = GetParam();
+    const ExpectedFile& file = GetParam();
     pellora::DecodedBitmap decoded;
-    ASSERT_NO_THROW(decoded = decode(spec.name));
-    ASSERT_EQ(decoded.width, spec.width);
-    ASSERT_EQ(decoded.height, spec.height);
+    ASSERT_NO_THROW(decoded = decode(file.name));
+    ASSERT_EQ(decoded.width, file.width);
+    ASSERT_EQ(decoded.height, file.height);
     // Qt's own reader is the second opinion: both must see the same pixels.
-    const QImage qt = QImage(QString::fromStdString(image(spec.name).string())).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(qt.size(), QSize(spec.width, spec.height));
+    const QImage qt =
+        QImage(QString::fromStdString(image(file.name).string())).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(qt.size(), QSize(file.width, file.height));
     int differing = 0;
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
-            differing += decoded.pixels[static_cast<std::size_t>(y * spec.width + x)] != qt.pixel(x, y);
+    for (int y = 0; y < file.height; ++y) {
+        for (int x = 0; x < file.width; ++x) {
+            differing += decoded.pixels[static_cast<std::size_t>(y * file.width + x)] != qt.pixel(x, y);
         }
     }
     EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, RenderedFile, testing::ValuesIn(imageFiles()),
-                         [](const testing::TestParamInfo<FileSpec>& info) {
+                         [](const testing::TestParamInfo<ExpectedFile>& info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 
@@ -208,15 +211,21 @@ double meanDifference(const pellora::DecodedBitmap& a, const pellora::DecodedBit
 }
 
 TEST_F(Rendered, EachColoursFramesMakeAVisiblePulse) {
-    constexpr double MinFrameChange = 6.0;
+    // A mean change of 10 of 255 per channel and pixel: far more than a one-pixel nudge of the ball.
+    constexpr double MinFrameChange = 10.0;
     for (const std::string& token : BallTokens) {
         SCOPED_TRACE(token);
         const auto first = decode("B-" + token + "-1.bmp");
         const auto second = decode("B-" + token + "-2.bmp");
         const auto third = decode("B-" + token + "-3.bmp");
-        EXPECT_GE(meanDifference(first, second), MinFrameChange);
-        EXPECT_GE(meanDifference(second, third), MinFrameChange);
-        EXPECT_GE(meanDifference(third, first), MinFrameChange);
+        const double rising = meanDifference(first, second);
+        const double landing = meanDifference(second, third);
+        const double settling = meanDifference(third, first);
+        std::cout << "  " << token << ": frame changes " << rising << ", " << landing << ", " << settling
+                  << "\n";
+        EXPECT_GE(rising, MinFrameChange);
+        EXPECT_GE(landing, MinFrameChange);
+        EXPECT_GE(settling, MinFrameChange);
     }
 }
 
@@ -227,7 +236,8 @@ TEST_F(Rendered, RestingBallsStandOnTheEmptyTile) {
         SCOPED_TRACE(token);
         const auto ball = decode("B-" + token + "-1.bmp");
         for (const auto& [x, y] : {std::pair{1, 1}, std::pair{38, 1}, std::pair{1, 38}, std::pair{38, 38}}) {
-            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * 40 + x)], clear.pixels[static_cast<std::size_t>(y * 40 + x)]);
+            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * 40 + x)],
+                      clear.pixels[static_cast<std::size_t>(y * 40 + x)]);
         }
     }
 }
@@ -272,7 +282,9 @@ struct RecordCase {
     std::string after;
 };
 
-std::ostream& operator<<(std::ostream& out, const RecordCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
+    return out << c.label;
+}
 
 class RecordScript : public testing::TestWithParam<RecordCase> {};
 
@@ -286,9 +298,8 @@ TEST_P(RecordScript, WritesARecordOnlyWhenThereIsNone) {
         std::ofstream(record, std::ios::binary) << c.before;
     }
     QProcess cmake;
-    cmake.start(QStringLiteral(PELLORA_CMAKE),
-                {QString::fromStdString("-DRECORD_FILE=" + record.string()), QStringLiteral("-P"),
-                 QStringLiteral(PELLORA_RECORD_SCRIPT)});
+    cmake.start(QStringLiteral(PELLORA_CMAKE), {QString::fromStdString("-DRECORD_FILE=" + record.string()),
+                                                QStringLiteral("-P"), QStringLiteral(PELLORA_RECORD_SCRIPT)});
     ASSERT_TRUE(cmake.waitForFinished(60000));
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
     const Bytes content = readFile(record);
