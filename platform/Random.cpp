@@ -27,17 +27,29 @@ void Randomize() {
     generator().seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
 
-void RandSeed(std::uint32_t seed) { generator().seed(seed); }
+void RandSeed(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 std::int32_t Random(std::int32_t n) {
     if (scriptedSource()) {
         return scriptedSource()(n);
     }
-    // A fresh distribution per draw keeps each draw independent of the last n asked for.
-    std::uniform_int_distribution<std::int32_t> distribution(0, n - 1);
-    return distribution(generator());
+    // Not std::uniform_int_distribution: each standard library maps the engine's output in its
+    // own way, and a seed must give the same draws everywhere. Rejecting the top partial block of
+    // the 32-bit range keeps every value in 0..n - 1 equally likely.
+    constexpr std::uint64_t span = std::uint64_t{1} << 32;
+    const auto range = static_cast<std::uint64_t>(n);
+    const std::uint64_t limit = span - span % range;
+    std::uint64_t value = 0;
+    do {
+        value = generator()();
+    } while (value >= limit);
+    return static_cast<std::int32_t>(value % range);
 }
 
-void SetRandomSource(RandomSource source) { scriptedSource() = std::move(source); }
+void SetRandomSource(RandomSource source) {
+    scriptedSource() = std::move(source);
+}
 
 } // namespace pellora

@@ -40,8 +40,36 @@ GameView* currentView = &silentView;
 
 } // namespace
 
-void SetView(GameView* view) { currentView = view != nullptr ? view : &silentView; }
+void ResetGame() {
+    for (std::int32_t col = 0; col < BoardSize; ++col) {
+        for (std::int32_t row = 0; row < BoardSize; ++row) {
+            // Cleared before the release, as everywhere, so a repaint never meets a dangling ball.
+            Occupied[col][row] = 0;
+            Balls[col][row].reset();
+        }
+    }
+    Score = 0;
+    BestScore = 0;
+    TurnScore = 0;
+    Selected = false;
+    SelCol = 0;
+    SelRow = 0;
+    Moving = false;
+    PathCount = 0;
+    PathX = {};
+    PathY = {};
+    LastCol = 0;
+    LastRow = 0;
+    LineMarks = {};
+    LineRemoved = false;
+}
 
-GameView& View() { return *currentView; }
+void SetView(GameView* view) {
+    currentView = view != nullptr ? view : &silentView;
+}
+
+GameView& View() {
+    return *currentView;
+}
 
 } // namespace pellora

@@ -51,16 +51,25 @@ public:
     // coordinates. Finds the shortest route through empty cells; with one, starts the move:
     // Picture := first frame, Phase := 1, Moving := true, PathX/PathY := RouteX/RouteY,
     // LastCol/LastRow := goal, PathCount := RouteLength, Selected := false, status picture Going.
-    // Without a route only this ball's search fields change.
+    // Routes of up to MaxRouteSteps steps are taken; at a tie the route from the goal steps to the
+    // first lower neighbour in the order right, down, left, up.
+    // Without a route (goal labelled 999 or more, or the goal is the ball's own cell) only this
+    // ball's search fields change: RouteX and RouteY keep their old entries and the game state is
+    // untouched.
     void TryMove(std::int32_t fromCol, std::int32_t fromRow, std::int32_t toCol, std::int32_t toRow);
 
     // Labels Wave from the start (prepared by TryMove: 0 empty, 999 ball, 1 start) pass by pass
-    // until no cell holds 0.
+    // until no cell holds 0. Afterwards a cell reachable through empty cells holds 1 + its distance
+    // from the start, a cut-off empty cell 999 + its distance from the nearest ball through cut-off
+    // cells. Also stops when no later pass could label the cells still at 0, which only a Wave
+    // not prepared this way can bring about (a region of 0 with no label beside it).
     void SpreadWave();
 
     // Walks back from (col, row), labelled `label`, along labels falling by one, trying the
     // directions right, down, left, up; the first chain that reaches the start fills RouteX/RouteY
-    // (entries 1..RouteLength - 1, goal's end first) and sets RouteFound.
+    // (entries 1..RouteLength - 1, goal's end first) and sets RouteFound. A cell labelled 999 or
+    // more never leads to the start, so from there it returns at once and writes nothing.
+    // Requires a Wave labelled by SpreadWave and RouteLength set to the goal's label.
     void TraceRoute(std::int32_t col, std::int32_t row, std::int32_t label, RouteArray stepsX,
                     RouteArray stepsY);
 
@@ -155,7 +164,9 @@ void EndGame();
 // a full repaint. Leaves the record alone.
 void NewGame();
 
-// Puts every variable of this header back to its program-start value (empty board, all zero).
+// Puts the board model and the game state back to their program-start values: every ball released,
+// every cell empty, every score, flag, coordinate, route entry and mark zero. BallFrames and the
+// view are left alone: they belong to the picture set and the main window, which set them once.
 // For tests and for the start of a run.
 void ResetGame();
 

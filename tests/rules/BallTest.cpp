@@ -1,0 +1,107 @@
+// A new ball and its placement on a random empty cell.
+#include "RulesFixture.h"
+
+namespace pellora::test {
+namespace {
+
+constexpr BoardText EmptyBoard{".........", ".........", ".........", ".........", ".........",
+                               ".........", ".........", ".........", "........."};
+
+TEST_F(RulesTest, NewBallDrawsItsColourAndStartsOnItsFirstFrame) {
+    random.set({4});
+    const TBall ball;
+
+    EXPECT_EQ(random.drawnRanges, std::vector<std::int32_t>{ColorCount});
+    EXPECT_EQ(ball.Color, 4);
+    EXPECT_EQ(ball.Picture, fakeFrame(4, 0));
+    EXPECT_EQ(ball.Phase, 1);
+    EXPECT_EQ(ball.RouteLength, 0);
+    EXPECT_EQ(ball.StartCol + ball.StartRow + ball.GoalCol + ball.GoalRow, 0);
+    EXPECT_EQ(ball.RouteX, RouteArray{});
+    EXPECT_EQ(ball.RouteY, RouteArray{});
+    EXPECT_EQ(ball.Wave, WaveGrid{});
+    EXPECT_FALSE(ball.RouteFound);
+}
+
+struct PlacementCase {
+    const char* name;
+    BoardText board;
+    std::vector<std::int32_t> script;
+    std::vector<std::int32_t> drawnRanges;
+    Cell placed;
+    BoardText after;
+    std::vector<std::string> calls;
+    std::int32_t score;
+};
+
+const PlacementCase placementCases[] = {
+    {"an empty cell at the first draw",
+     EmptyBoard,
+     {4, 3, 2},
+     {9, 9, 7},
+     {4, 3},
+     {".........", ".........", ".........", "....2....", ".........", ".........", ".........", ".........",
+      "........."},
+     {},
+     0},
+    // Column first, then row; a miss draws both anew. (4, 3) and (3, 4) tell a swapped pair apart,
+    // and a redraw of the row alone would land on (4, 5) with colour 5.
+    {"an occupied cell draws column and row again",
+     {".........", ".........", ".........", "....1....", ".........", ".....0...", ".........", ".........",
+      "........."},
+     {4, 3, 5, 5, 3, 4, 6},
+     {9, 9, 9, 9, 9, 9, 7},
+     {3, 4},
+     {".........", ".........", ".........", "....1....", "...6.....", ".....0...", ".........", ".........",
+      "........."},
+     {},
+     0},
+    {"the last free cell is found",
+     {"012345601", "234560123", "4560123.5", "601234560", "123456012", "345601234", "560123456", "012345601",
+      "234560123"},
+     {0, 0, 8, 8, 7, 1, 7, 2, 3},
+     {9, 9, 9, 9, 9, 9, 9, 9, 7},
+     {7, 2},
+     {"012345601", "234560123", "456012335", "601234560", "123456012", "345601234", "560123456", "012345601",
+      "234560123"},
+     {},
+     0},
+    {"a new ball that completes a line leaves with it and scores",
+     {"2222.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+      "........."},
+     {4, 0, 2},
+     {9, 9, 7},
+     {4, 0},
+     EmptyBoard,
+     {"repaint", "repaint", "score 10"},
+     10},
+};
+
+TEST_F(RulesTest, AddRandomBallDrawsColumnRowUntilEmptyThenColour) {
+    for (const PlacementCase& row : placementCases) {
+        SCOPED_TRACE(row.name);
+        startOver();
+        placeBoard(row.board);
+        random.set(row.script);
+
+        AddRandomBall();
+
+        EXPECT_EQ(random.drawnRanges, row.drawnRanges);
+        EXPECT_EQ(random.remaining(), 0u);
+        EXPECT_EQ(LastCol, row.placed.col);
+        EXPECT_EQ(LastRow, row.placed.row);
+        EXPECT_EQ(boardRows(), rowsOf(row.after));
+        EXPECT_EQ(view.calls, row.calls);
+        EXPECT_EQ(Score, row.score);
+        EXPECT_EQ(LineRemoved, row.score > 0);
+        EXPECT_EQ(view.inconsistencies, std::vector<std::string>{});
+        if (Occupied[row.placed.col][row.placed.row] != 0) {
+            const TBall& ball = *Balls[row.placed.col][row.placed.row];
+            EXPECT_EQ(ball.Phase, 1);
+            EXPECT_EQ(ball.Picture, fakeFrame(ball.Color, 0));
+        }
+    }
+}
+
+} // namespace
+} // namespace pellora::test

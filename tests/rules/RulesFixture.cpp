@@ -1,0 +1,215 @@
+// The recording view, the scripted generator and the board written as text.
+#include "RulesFixture.h"
+
+#include "platform/Failure.h"
+#include "platform/Random.h"
+
+#include <stdexcept>
+
+namespace pellora::test {
+namespace {
+
+// One byte per fake picture; only the addresses matter.
+std::array<unsigned char, ColorCount * FrameCount> frameBytes{};
+
+const char* statusName(StatusPicture picture) {
+    switch (picture) {
+    case StatusPicture::Pick:
+        return "Pick";
+    case StatusPicture::Going:
+        return "Going";
+    case StatusPicture::Picked:
+        return "Picked";
+    }
+    return "?";
+}
+
+} // namespace
+
+const TBitmap* fakeFrame(std::int32_t color, std::int32_t frame) {
+    return reinterpret_cast<const TBitmap*>(
+        &frameBytes[static_cast<std::size_t>(color * FrameCount + frame)]);
+}
+
+std::string pictureName(const TBitmap* picture) {
+    if (picture == nullptr) {
+        return "none";
+    }
+    for (std::int32_t color = 0; color < ColorCount; ++color) {
+        for (std::int32_t frame = 0; frame < FrameCount; ++frame) {
+            if (picture == fakeFrame(color, frame)) {
+                return "c" + std::to_string(color) + "f" + std::to_string(frame);
+            }
+        }
+    }
+    return "foreign";
+}
+
+void RecordingView::RepaintBoard() {
+    checkBoard("repaint");
+    calls.push_back("repaint");
+    repaintedBoards.push_back(boardRows());
+}
+
+void RecordingView::DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* picture) {
+    checkBoard("draw");
+    calls.push_back("draw " + std::to_string(col) + "," + std::to_string(row) + " " + pictureName(picture));
+}
+
+void RecordingView::SetScoreText(const std::string& text) {
+    checkBoard("score");
+    calls.push_back("score " + text);
+}
+
+void RecordingView::SetRecordText(const std::string& text) {
+    checkBoard("record");
+    calls.push_back("record " + text);
+}
+
+void RecordingView::SetStatusPicture(StatusPicture picture) {
+    checkBoard("status");
+    calls.push_back(std::string("status ") + statusName(picture));
+}
+
+void RecordingView::ShowGameOver() {
+    checkBoard("game over");
+    calls.push_back("game over");
+}
+
+void RecordingView::SaveRecord() {
+    calls.push_back("save");
+    if (failSave) {
+        throw Failure("File access denied");
+    }
+}
+
+void RecordingView::clear() {
+    failSave = false;
+    calls.clear();
+    repaintedBoards.clear();
+    inconsistencies.clear();
+}
+
+void RecordingView::checkBoard(const std::string& during) {
+    for (std::int32_t col = 0; col < BoardSize; ++col) {
+        for (std::int32_t row = 0; row < BoardSize; ++row) {
+            const bool occupied = Occupied[col][row] != 0;
+            const bool hasBall = Balls[col][row] != nullptr;
+            if (occupied != hasBall) {
+                inconsistencies.push_back(during + " at " + std::to_string(col) + "," + std::to_string(row));
+            }
+        }
+    }
+}
+
+ScriptedRandom::ScriptedRandom() {
+    install();
+}
+
+ScriptedRandom::~ScriptedRandom() {
+    SetRandomSource({});
+}
+
+void ScriptedRandom::set(std::vector<std::int32_t> script) {
+    script_ = std::move(script);
+    next_ = 0;
+    drawnRanges.clear();
+}
+
+void ScriptedRandom::install() {
+    SetRandomSource([this](std::int32_t n) {
+        if (next_ >= script_.size()) {
+            throw std::logic_error("a draw of Random(" + std::to_string(n) + ") beyond the script");
+        }
+        const std::int32_t value = script_[next_++];
+        if (value < 0 || value >= n) {
+            throw std::logic_error("scripted " + std::to_string(value) + " for Random(" + std::to_string(n) +
+                                   ")");
+        }
+        drawnRanges.push_back(n);
+        return value;
+    });
+}
+
+std::vector<std::string> boardRows() {
+    std::vector<std::string> rows(BoardSize, std::string(BoardSize, '.'));
+    for (std::int32_t col = 0; col < BoardSize; ++col) {
+        for (std::int32_t row = 0; row < BoardSize; ++row) {
+            if (Occupied[col][row] != 0) {
+                rows[row][col] = Balls[col][row] ? static_cast<char>('0' + Balls[col][row]->Color) : '?';
+            }
+        }
+    }
+    return rows;
+}
+
+GameSnapshot takeSnapshot() {
+    return GameSnapshot{boardRows(), Score,     BestScore, TurnScore, Selected, SelCol,  SelRow,
+                        Moving,      PathCount, PathX,     PathY,     LastCol,  LastRow, LineRemoved};
+}
+
+void PrintTo(const GameSnapshot& snapshot, std::ostream* out) {
+    *out << "score " << snapshot.score << ", best " << snapshot.bestScore << ", turn " << snapshot.turnScore
+         << ", selected " << snapshot.selected << " at " << snapshot.selCol << "," << snapshot.selRow
+         << ", moving " << snapshot.moving << ", path count " << snapshot.pathCount << ", last "
+         << snapshot.lastCol << "," << snapshot.lastRow << ", line removed " << snapshot.lineRemoved;
+    for (const std::string& row : snapshot.board) {
+        *out << "\n  " << row;
+    }
+}
+
+std::vector<std::string> rowsOf(const BoardText& board) {
+    return {board.begin(), board.end()};
+}
+
+std::int32_t ballCount() {
+    std::int32_t count = 0;
+    for (const auto& column : Occupied) {
+        for (const std::uint8_t cell : column) {
+            count += cell;
+        }
+    }
+    return count;
+}
+
+void RulesTest::SetUp() {
+    for (std::int32_t color = 0; color < ColorCount; ++color) {
+        for (std::int32_t frame = 0; frame < FrameCount; ++frame) {
+            BallFrames[color][frame] = fakeFrame(color, frame);
+        }
+    }
+    SetView(&view);
+    startOver();
+}
+
+void RulesTest::TearDown() {
+    ResetGame();
+    SetView(nullptr);
+    BallFrames = {};
+}
+
+void RulesTest::startOver() {
+    ResetGame();
+    view.clear();
+    random.set({});
+}
+
+void RulesTest::placeBoard(const BoardText& board) {
+    for (std::int32_t row = 0; row < BoardSize; ++row) {
+        ASSERT_EQ(board[row].size(), static_cast<std::size_t>(BoardSize)) << "row " << row;
+        for (std::int32_t col = 0; col < BoardSize; ++col) {
+            const char cell = board[row][col];
+            if (cell == '.') {
+                continue;
+            }
+            ASSERT_TRUE(cell >= '0' && cell < '0' + ColorCount) << "cell " << col << "," << row;
+            // A ball is made only through its constructor, which draws its colour.
+            SetRandomSource([cell](std::int32_t) { return cell - '0'; });
+            Occupied[col][row] = 1;
+            Balls[col][row] = std::make_unique<TBall>();
+        }
+    }
+    random.install();
+}
+
+} // namespace pellora::test
