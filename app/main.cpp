@@ -1,12 +1,18 @@
-// Pellora's entry point.
-#include <QApplication>
-#include <QWidget>
+// Pellora's entry point: the windows are made in a fixed order, then the event loop runs until the
+// main window closes.
+#include "main_window/Unit1.h"
+#include "platform/Application.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Pellora");
-    window.setFixedSize(550, 402);
-    window.show();
-    return application.exec();
+    pellora::Application application(argc, argv);
+
+    // The first window made is the main window. Its creation sets up the whole game, before any window
+    // is shown.
+    application.CreateForm(pellora::Form1);
+
+    // The side windows come next: the splash, the help window and the game-over window, then the
+    // splash is shown modally.
+
+    application.Run();
+    return 0;
 }

@@ -23,6 +23,7 @@ public:
     // showing what it showed before.
     void LoadFromFile(const std::string& spelledPath);
     const TBitmap& Picture() const { return picture_; }
+    ImageFit Fit() const { return fit_; }
 
     // A left press and a left release, both over the control. The second press of a double-click is
     // no press, so a double-click is one click.

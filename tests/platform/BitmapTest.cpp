@@ -24,7 +24,7 @@ std::optional<std::string> loadFailure(TBitmap& picture, const std::string& spel
 TEST(Bitmap, LoadFailuresNameThePathAsSpelledAndLeaveThePictureAsItWas) {
     testing::WorkingFolder folder;
     folder.MakeFolder("Images/Clear.bmp"); // a folder where a file should be
-    folder.WriteFile("Images/Text.bmp", "Rec: 150\r\n");
+    folder.WriteFile("Images/Text.bmp", "This file holds a record: 150\r\n");
     struct Case {
         const char* spelledPath;
         const char* message;
@@ -42,6 +42,21 @@ TEST(Bitmap, LoadFailuresNameThePathAsSpelledAndLeaveThePictureAsItWas) {
         EXPECT_EQ(loadFailure(picture, c.spelledPath), std::string(c.message));
         EXPECT_EQ(QSize(picture.Width(), picture.Height()), QSize(40, 40));
     }
+}
+
+TEST(Bitmap, ReadsABmpFilePixelForPixelAtItsOwnSize) {
+    testing::WorkingFolder folder;
+    QImage source(3, 2, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                            qRgb(10, 20, 30), qRgb(255, 255, 255), qRgb(0, 0, 0)};
+    for (int index = 0; index < 6; ++index) {
+        source.setPixel(index % 3, index / 3, colours[index]);
+    }
+    folder.WriteBmp("Images/Small.bmp", source);
+    TBitmap picture;
+    picture.SetSize(40, 40);
+    EXPECT_EQ(loadFailure(picture, "Images\\Small.bmp"), std::nullopt);
+    EXPECT_EQ(picture.Image(), source);
 }
 
 TEST(Bitmap, AFileOfNoBytesIsAnEmptyPictureThatDrawsNothing) {
