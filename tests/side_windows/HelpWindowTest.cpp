@@ -133,7 +133,7 @@ TEST(HelpWindow, IsLaidOutForTheDensityOfItsScreen) {
     }
 }
 
-TEST(HelpWindow, EscClosesNothingWhileOkEnterAndTheCloseBoxClose) {
+TEST(HelpWindow, OpensAtItsPlaceAndClosesByOkEnterOrTheCloseBoxButNotByEsc) {
     const struct {
         const char* name;
         std::function<void(TForm3&)> act;
@@ -142,7 +142,8 @@ TEST(HelpWindow, EscClosesNothingWhileOkEnterAndTheCloseBoxClose) {
     } ways[] = {
         {"OK clicked", [](TForm3& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); }, true,
          ModalResult::Ok},
-        {"Enter", [](TForm3& f) { QTest::keyClick(f.focusWidget(), Qt::Key_Return); }, true, ModalResult::Ok},
+        {"Enter in the help text", [](TForm3& f) { QTest::keyClick(f.Memo2, Qt::Key_Return); }, true,
+         ModalResult::Ok},
         {"close box", [](TForm3& f) { f.windowHandle()->close(); }, true, ModalResult::Cancel},
         // Left open by Esc, it is closed with OK afterwards.
         {"Esc", [](TForm3& f) { QTest::keyClick(f.focusWidget(), Qt::Key_Escape); }, false, ModalResult::Ok},
@@ -151,6 +152,7 @@ TEST(HelpWindow, EscClosesNothingWhileOkEnterAndTheCloseBoxClose) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         const ModalResult result = PlayModal(form, [&way](TForm3& help) {
+            EXPECT_EQ(help.pos(), QPoint(311, 131));
             way.act(help);
             EXPECT_EQ(!help.isVisible(), way.closes);
             if (help.isVisible()) {
