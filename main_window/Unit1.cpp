@@ -119,6 +119,22 @@ void TForm1::connectHandlers() {
     DrawGrid1->OnDrawCell = [this](int col, int row, const QRect& rect, GridDrawState state) {
         DrawGrid1DrawCell(col, row, rect, state);
     };
+    // After FormClose the game is over for good, whatever input or tick still arrives.
+    DrawGrid1->OnSelectCell = [this](int col, int row, bool& canSelect) {
+        if (!closed_) {
+            DrawGrid1SelectCell(col, row, canSelect);
+        }
+    };
+    Timer1->OnTimer = [this] {
+        if (!closed_) {
+            Timer1Timer();
+        }
+    };
+    Timer2->OnTimer = [this] {
+        if (!closed_) {
+            Timer2Timer();
+        }
+    };
 }
 
 void TForm1::FormCreate() {
