@@ -135,17 +135,17 @@ void TForm1::connectHandlers() {
             Timer2Timer();
         }
     };
+    Image2->OnClick = [this] { Image2Click(); };
+    Image3->OnClick = [this] { Image3Click(); };
+    Image4->OnClick = [this] { Image4Click(); };
 }
 
 void TForm1::FormCreate() {
     FirstFailure failure;
     Score = 0;
     Randomize();
-    failure.Attempt([] { ReadRecord(); },
-                    [this] {
-                        BestScore = 0;
-                        SetRecordText("0");
-                    });
+    // A record that cannot be read counts as 0; the record box keeps what the read left there.
+    failure.Attempt([] { ReadRecord(); }, [] { BestScore = 0; });
     Moving = false;
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
     DrawGrid1->SetDefaultDrawing(false);

@@ -25,6 +25,8 @@ public:
 
     // Shown modally at the end of each game; none (or a window since destroyed) shows nothing.
     void SetGameOverWindow(TForm* window) { gameOverWindow_ = window; }
+    // Shown modally by the help picture; none (or a window since destroyed) shows nothing.
+    void SetHelpWindow(TForm* window) { helpWindow_ = window; }
 
     const PictureSet& Pictures() const { return pictures_; }
 
@@ -70,6 +72,10 @@ private:
     // The walk: the moving ball one route cell further each tick, the landing on the tick after the
     // last cell, then the whole board repainted and the status Pick.
     void Timer2Timer();
+    // The command pictures: restart and quit after the player confirms, help at once.
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
 
     void buildLayout();
     void connectHandlers();
@@ -79,6 +85,7 @@ private:
 
     PictureSet pictures_;
     QPointer<TForm> gameOverWindow_;
+    QPointer<TForm> helpWindow_;
     bool closed_ = false;
 };
 
