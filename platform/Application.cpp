@@ -27,6 +27,9 @@ void Application::Run() {
         return;
     }
     mainForm_->show();
+    // The player starts on the board, keys included. A window manager would usually hand the keyboard
+    // to a new window by itself; without one (a kiosk, a bare X server) nobody else does.
+    mainForm_->activateWindow();
     exec();
 }
 

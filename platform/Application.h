@@ -27,7 +27,8 @@ public:
         return *reference;
     }
 
-    // Shows the main window and dispatches events until it closes. Returns at once without a main window.
+    // Shows the main window, makes it the active window (the one that takes the keys), and dispatches
+    // events until it closes. Returns at once without a main window.
     void Run();
 
     TForm* MainForm() const { return mainForm_; }

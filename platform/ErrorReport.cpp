@@ -1,5 +1,7 @@
 #include "platform/ErrorReport.h"
 
+#include "platform/KeysReturn.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <string>
@@ -43,6 +45,7 @@ QString RunningApplicationTitle() {
 }
 
 void ShowErrorBox(const ErrorReport& report) {
+    const KeysReturn keysReturn;
     QMessageBox box(QMessageBox::Critical, report.caption, report.text, QMessageBox::Ok);
     box.exec();
 }

@@ -29,7 +29,8 @@ QString ApplicationTitle(const QString& programPath);
 // The title of the running program (ApplicationTitle of the application's file path).
 QString RunningApplicationTitle();
 
-// Shows the report in a modal box with the stop icon and one OK button; returns when it is closed.
+// Shows the report in a modal box with the stop icon and one OK button; returns when it is closed, with
+// the window that was active before active again if it is still shown.
 void ShowErrorBox(const ErrorReport& report);
 
 // Reports a failure's message: builds the report and hands it to the current reporter, which by default

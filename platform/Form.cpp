@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Guarded.h"
+#include "platform/KeysReturn.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -38,6 +39,7 @@ void TForm::DoCreate() {
 }
 
 ModalResult TForm::ShowModal() {
+    const KeysReturn keysReturn;
     modalResult_ = ModalResult::None;
     setWindowModality(Qt::ApplicationModal);
     show();

@@ -40,7 +40,8 @@ public:
 
     // Shows the form modally and runs a nested event loop (timers keep ticking) until it closes. Returns
     // the result set by SetModalResult, or Cancel when it was closed otherwise. The form is hidden again
-    // afterwards. Requires the form to be hidden.
+    // afterwards, and the window that was active before is active again if it is still shown. Requires
+    // the form to be hidden.
     ModalResult ShowModal();
 
     // Closes the form: OnClose runs (guarded) and the form hides; nothing can keep it open. A modal

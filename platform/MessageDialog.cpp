@@ -1,5 +1,7 @@
 #include "platform/MessageDialog.h"
 
+#include "platform/KeysReturn.h"
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +29,7 @@ private:
 } // namespace
 
 ModalResult AskConfirmation(const QString& question) {
+    const KeysReturn keysReturn;
     ConfirmationBox box(QMessageBox::Question, QString::fromLatin1(ConfirmationCaption), question);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);

@@ -11,7 +11,8 @@ inline constexpr char ConfirmationCaption[] = "Confirm";
 
 // Asks `question` in a modal dialog captioned "Confirm" with the question icon and the buttons "&Yes"
 // and "&No". Enter answers Yes (it has the focus), Esc answers No. Returns Yes, No, or Cancel when the
-// dialog was closed from its title bar. Timers keep ticking while it waits.
+// dialog was closed from its title bar. Timers keep ticking while it waits. Afterwards the window that
+// was active before is active again if it is still shown.
 ModalResult AskConfirmation(const QString& question);
 
 } // namespace pellora

@@ -181,9 +181,9 @@ TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
             } else {
                 EXPECT_EQ(State(), before);
                 if (!quit) {
-                    // Back in the main window, as a window manager brings the player back: the
-                    // board's focus rectangle shows again.
-                    ASSERT_TRUE(ShowActive(*form));
+                    // Back in the main window with the keys: the board's focus rectangle shows again.
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+                    EXPECT_TRUE(form->DrawGrid1->hasFocus());
                     EXPECT_EQ(GrabBoard(), boardBefore);
                 }
             }

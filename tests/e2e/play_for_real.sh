@@ -2,8 +2,9 @@
 # Plays Pellora for real: an X server, the real program, real clicks and keys.
 #
 # Starts the game in a fresh folder holding the generated pictures and a record of 0, clicks the splash
-# and the tutorial away, moves a ball and waits for it to land, quits through the quit picture and Enter,
-# and checks that the game ended with status 0 and left the record file as it was.
+# and the tutorial away, moves a ball and waits for it to land, refuses a restart with Esc, quits
+# through the quit picture and Enter, and checks that the game ended with status 0 and left the record
+# file as it was.
 #
 # There is no window manager: every window stands where the program puts it, and the program gives the
 # keyboard to the window it activates. What the screen shows is read from Xvfb's frame buffer, which
@@ -30,7 +31,7 @@ images=$(realpath "$2")
 
 # The main window's layout: client size, the board's corner and pitch, the quit picture's middle.
 readonly splash_size="331 251" main_size="550 402"
-readonly board_left=10 board_top=15 pitch=41 quit_x=429 quit_y=352
+readonly board_left=10 board_top=15 pitch=41 restart_x=430 restart_y=285 quit_x=429 quit_y=352
 # Bounds for every wait, in seconds: well under the test's own time limit.
 readonly start_wait=20 step_wait=5
 
@@ -52,6 +53,10 @@ fail() {
     if [ -s "$work/game.log" ]; then
         echo "--- the game's output"
         cat "$work/game.log"
+    fi
+    if [ -s "$work/xvfb.log" ]; then
+        echo "--- the X server's output"
+        cat "$work/xvfb.log"
     fi
     exit 1
 }
@@ -84,16 +89,31 @@ cp "$work/Images/Rec.txt" "$work/record-before"
 files_in() { (cd "$1" && printf '%s\n' *); }
 files_in "$work/Images" >"$work/files-before"
 
-# -displayfd: the server takes a free display and names it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -fbdir "$work" -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-xvfb_ready() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    [ -s "$work/display" ]
+# A display of our own: Xvfb takes the number only when it can take its lock file, and the lock file
+# names the server that holds it. (Picking a free number with -displayfd races with servers that other
+# tests start at the same moment.)
+x_server_answers() {
+    kill -0 "$xvfb_pid" 2>/dev/null &&
+        [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ] &&
+        DISPLAY=":$1" xdotool getdisplaygeometry >/dev/null 2>&1
 }
-wait_until $start_wait "X server" xvfb_ready
-DISPLAY=":$(cat "$work/display")"
+for _ in 1 2 3 4 5 6 7 8; do
+    display=$((100 + RANDOM % 900))
+    [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    deadline=$((SECONDS + start_wait))
+    until x_server_answers "$display"; do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        [ "$SECONDS" -lt "$deadline" ] || fail "the X server on :$display did not answer"
+        sleep 0.05
+    done
+    x_server_answers "$display" && break
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[ -n "$xvfb_pid" ] || fail "no display of our own for the X server"
+DISPLAY=":$display"
 export DISPLAY
 
 # The frame buffer file: an XWD header, a colour map, then the rows of the screen.
@@ -126,7 +146,7 @@ visible_windows() {
 }
 
 # only_window "WIDTH HEIGHT": succeeds when the one visible window of the game has this size, and sets
-# win_x and win_y to its top-left corner. Any other window (an error box) fails the test at once.
+# win_id to it and win_x and win_y to its top-left corner. Any other window (an error box) fails the test at once.
 only_window() {
     local windows id width height x y
     windows=$(visible_windows)
@@ -138,6 +158,7 @@ only_window() {
         [ "$width $height" = "$splash_size" ] && return 1
         fail "a window of $width × $height showed: $(xdotool getwindowname "$id")"
     fi
+    win_id=$id
     win_x=$x
     win_y=$y
 }
@@ -163,8 +184,12 @@ click $((splash_x + 100)) $((splash_y + 100))
 wait_until $step_wait "tutorial" shows_other_than "$logo"
 click $((splash_x + 220)) $((splash_y + 160))
 wait_until $step_wait "main window after the splash" only_window "$main_size"
+main_id=$win_id
 main_x=$win_x
 main_y=$win_y
+# The board is played with the keys as well: the main window takes the keyboard as it shows.
+has_keyboard() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+wait_until $step_wait "keyboard for the main window" has_keyboard "$main_id"
 
 cell_x() { echo $((main_x + board_left + $1 * pitch + 20)); }
 cell_y() { echo $((main_y + board_top + $1 * pitch + 20)); }
@@ -183,9 +208,20 @@ read_board() {
     board=$(while read -r colour; do [ "$colour" = "$empty" ] && printf . || printf o; done <<<"$colours")
     balls=$(tr -cd o <<<"$board" | wc -c)
 }
+# read_board until two reads in a row agree: a repaint reaches the screen in pieces.
+read_settled_board() {
+    local previous
+    read_board
+    for _ in $(seq 20); do
+        previous=$board
+        read_board
+        [ "$board" != "$previous" ] || return 0
+    done
+    fail "the board never settled"
+}
 ball_at() { [ "${board:$(($2 * 9 + $1)):1}" = o ]; }
 board_drawn() {
-    read_board
+    read_settled_board
     [ "$balls" -ge 1 ] && [ "$balls" -le 5 ]
 }
 wait_until $step_wait "balls on the board" board_drawn
@@ -214,15 +250,29 @@ click "$(cell_x "$from_col")" "$(cell_y "$from_row")"
 click "$(cell_x "$to_col")" "$(cell_y "$to_row")"
 # Landed: the ball on its goal and three new balls, or a line taken off.
 landed() {
-    read_board
+    read_settled_board
     { [ "$balls" = $((balls_before + 3)) ] && ball_at "$to_col" "$to_row"; } || [ "$balls" -lt "$balls_before" ]
 }
 wait_until $step_wait "landing of the ball moved from ($from_col, $from_row) to ($to_col, $to_row)" landed
 only_window "$main_size" || fail "the main window has gone"
 
+question_shown() { xdotool search --onlyvisible --pid "$game_pid" --name '^Confirm$' >/dev/null 2>&1; }
+
+# Restart asked and refused with Esc: the board stays as it was, and the keys come back to the board.
+board_before=$board
+click $((main_x + restart_x)) $((main_y + restart_y))
+wait_until $step_wait "question after the restart picture" question_shown
+xdotool key Escape
+wait_until $step_wait "keyboard back for the main window after the question" has_keyboard "$main_id"
+# The question stood over the board; what it hid shows again once the game has repainted it.
+shows_board() {
+    read_settled_board
+    [ "$board" = "$1" ]
+}
+wait_until $step_wait "board as before the refused restart" shows_board "$board_before"
+
 # Quit: the picture asks, Enter on the fresh question answers Yes.
 click $((main_x + quit_x)) $((main_y + quit_y))
-question_shown() { xdotool search --onlyvisible --pid "$game_pid" --name '^Confirm$' >/dev/null 2>&1; }
 wait_until $step_wait "question after the quit picture" question_shown
 xdotool key Return
 pid=$game_pid
@@ -240,4 +290,5 @@ cmp -s "$work/record-before" "$work/Images/Rec.txt" ||
     fail "the record file changed: $(od -An -c "$work/Images/Rec.txt")"
 files_in "$work/Images" | cmp -s "$work/files-before" - ||
     fail "the Images folder changed: $(files_in "$work/Images" | tr '\n' ' ')"
-echo "played: a ball moved from ($from_col, $from_row) to ($to_col, $to_row); quit with status 0; record intact"
+echo "played: a ball moved from ($from_col, $from_row) to ($to_col, $to_row), restart refused, quit with" \
+    "status 0, record intact"

@@ -1,7 +1,9 @@
-// TForm: its frame, size and place, and its modal showing.
+// TForm: its frame, size and place, and its modal showing; what every modal window leaves behind.
 #include "platform/Form.h"
 
 #include "platform/BitBtn.h"
+#include "platform/ErrorReport.h"
+#include "platform/MessageDialog.h"
 #include "platform/Timer.h"
 #include "tests/support/Windows.h"
 
@@ -91,6 +93,50 @@ TEST(Form, ItsModalLoopGoesOnDispatchingTimerTicks) {
     };
     EXPECT_EQ(form.ShowModal(), ModalResult::Cancel);
     EXPECT_EQ(ticks, 3);
+}
+
+struct ModalKind {
+    const char* kind;
+    std::function<void()> open; // returns once the window has closed
+};
+
+TEST(Modal, GivesTheKeysBackToTheWindowThePlayerCameFromUnlessThatHasClosed) {
+    TForm side(QSize(200, 100), FormBorder::None);
+    const ModalKind kinds[] = {
+        {"a form shown modally", [&side] { side.ShowModal(); }},
+        {"the question", [] { AskConfirmation(QStringLiteral("Do you really want to quit?")); }},
+        {"the error box",
+         [] {
+             ShowErrorBox({QStringLiteral("File not found."), QStringLiteral("Pellora")});
+         }},
+    };
+    for (const ModalKind& kind : kinds) {
+        for (const bool cameFromCloses : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << kind.kind << (cameFromCloses ? ", closing what it came from" : ""));
+            TForm main(QSize(300, 200), FormBorder::Dialog);
+            ASSERT_TRUE(testing::ShowActive(main));
+            bool modalWasActive = false;
+            testing::WhenLoopTurns([&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                ASSERT_NE(modal, nullptr);
+                modalWasActive = QTest::qWaitForWindowActive(modal);
+                if (cameFromCloses) {
+                    main.Close();
+                }
+                modal->windowHandle()->close();
+            });
+            kind.open();
+            EXPECT_TRUE(modalWasActive);
+            if (cameFromCloses) {
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(main.isVisible());
+                EXPECT_FALSE(main.isActiveWindow());
+            } else {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+            }
+        }
+    }
 }
 
 } // namespace
