@@ -75,18 +75,6 @@ private:
     QTimer timer_;
 };
 
-void pressKey(Qt::Key key) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr) << "no widget has the focus";
-    QTest::keyClick(focused, key);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // The descriptor this process holds on `path`, if any.
 std::optional<int> descriptorOn(const std::filesystem::path& path) {
     const std::filesystem::path target = std::filesystem::canonical(path);
@@ -167,9 +155,9 @@ protected:
         application->Run();
     }
 
-    QByteArray RecordFileBytes() const { return fileBytes(folder.Path() + "/Images/Rec.txt"); }
+    QByteArray RecordFileBytes() const { return folder.ReadFile("Images/Rec.txt"); }
 
-    std::function<void(QMessageBox&)> answerQuestion = [](QMessageBox&) { pressKey(Qt::Key_Return); };
+    std::function<void(QMessageBox&)> answerQuestion = [](QMessageBox&) { PressKey(Qt::Key_Return); };
 
     WorkingFolder folder;
     std::unique_ptr<Application> application;
@@ -243,7 +231,7 @@ TEST_F(Run, EndsWhenTheMainWindowClosesWithNothingOfTheGameAfterIt) {
         {"quit, Enter",
          false,
          [] { ClickThroughWindow(*Form1->Image4); },
-         [](QMessageBox&) { pressKey(Qt::Key_Return); },
+         [](QMessageBox&) { PressKey(Qt::Key_Return); },
          {"Confirm: Do you really want to quit?"}},
         {"quit during a move, Yes clicked",
          true,

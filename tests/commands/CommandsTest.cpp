@@ -8,7 +8,6 @@
 #include "tests/support/Printers.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -59,19 +58,6 @@ QAbstractButton* buttonCalled(QMessageBox& box, const char* text) {
     return nullptr;
 }
 
-// Keys go where the window system sends them: to the widget with the focus.
-void pressKey(Qt::Key key) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr) << "no widget has the focus";
-    QTest::keyClick(focused, key);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 class Commands : public MainWindowTest {
 protected:
     Commands() { OpenMainWindow(); }
@@ -112,7 +98,7 @@ protected:
         return form->Image1->Picture().Image() == form->Pictures().StatusPictures[0]->Image();
     }
 
-    QByteArray RecordFileBytes() const { return fileBytes(folder.Path() + "/Images/Rec.txt"); }
+    QByteArray RecordFileBytes() const { return folder.ReadFile("Images/Rec.txt"); }
 };
 
 struct CommandCase {
@@ -135,10 +121,10 @@ TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
     const AnswerCase answers[] = {
         {"Yes clicked",
          [](QMessageBox& box) { QTest::mouseClick(buttonCalled(box, "&Yes"), Qt::LeftButton); }, true},
-        {"Enter on the fresh question", [](QMessageBox&) { pressKey(Qt::Key_Return); }, true},
+        {"Enter on the fresh question", [](QMessageBox&) { PressKey(Qt::Key_Return); }, true},
         {"No clicked", [](QMessageBox& box) { QTest::mouseClick(buttonCalled(box, "&No"), Qt::LeftButton); },
          false},
-        {"Esc", [](QMessageBox&) { pressKey(Qt::Key_Escape); }, false},
+        {"Esc", [](QMessageBox&) { PressKey(Qt::Key_Escape); }, false},
         {"closed from the title bar", [](QMessageBox& box) { box.windowHandle()->close(); }, false},
     };
     for (const CommandCase& command : commands) {
@@ -225,7 +211,7 @@ TEST_F(Commands, ARestartDropsAScoreAboveTheRecordUnsaved) {
     ASSERT_EQ(RecordFileBytes(), "150\r\n");
     SetBoard(PlainBoard);
     SetScore(400);
-    PlayNextModal<QMessageBox>([](QMessageBox&) { pressKey(Qt::Key_Return); });
+    PlayNextModal<QMessageBox>([](QMessageBox&) { PressKey(Qt::Key_Return); });
     ClickThroughWindow(*form->Image2);
 
     EXPECT_EQ(Score, 0);
@@ -257,7 +243,7 @@ TEST_F(Commands, AMoveWalksOnBehindTheRestartQuestionAndOnlyYesStopsIt) {
             form->Timer2->Tick();
             movingBehindTheQuestion = Moving;
             walkedTo = CellColour(GrabBoard(), 0, 2);
-            pressKey(c.key);
+            PressKey(c.key);
         });
         ClickThroughWindow(*form->Image2);
         EXPECT_TRUE(movingBehindTheQuestion);
@@ -292,7 +278,7 @@ TEST_F(Commands, TheHelpPictureShowsTheHelpWindowModallyEachTimeAsItWasLeft) {
         form->Timer1->Tick();
         phaseInsideHelp = Balls[3][3]->Phase;
         ClickThroughWindow(*shown.Memo2->viewport());
-        pressKey(Qt::Key_PageDown);
+        PressKey(Qt::Key_PageDown);
         scrolledTo = shown.Memo2->verticalScrollBar()->value();
         ClickThroughWindow(*shown.BitBtn1);
     });

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,16 @@ inline void ClickThroughWindow(QWidget& widget, std::optional<QPoint> at = std::
 inline void DoubleClickThroughWindow(QWidget& widget) {
     const QPoint point = widget.mapTo(widget.window(), widget.rect().center());
     QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// A key pressed and released where the window system sends it: to the widget with the focus.
+inline void PressKey(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClick(focused, key);
 }
 
 // The widget as it is on the screen, one image pixel per layout pixel.

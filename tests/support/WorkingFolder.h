@@ -29,6 +29,13 @@ public:
         file.write(bytes);
     }
 
+    // The bytes of `relativePath` (forward slashes); none when it cannot be read.
+    QByteArray ReadFile(const QString& relativePath) const {
+        QFile file(folder_.filePath(relativePath));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
     // Writes `image` as a 24-bit BMP file.
     void WriteBmp(const QString& relativePath, const QImage& image) const {
         const QString path = folder_.filePath(relativePath);
