@@ -19,16 +19,20 @@ PREFIX       ?= $(HOME)/.local
 
 # Build and test needs; fonts for the boxes and the help window; Xvfb and xdotool for the
 # end-to-end test in a real X server; clang and its sanitizer and fuzzer runtimes for the fuzz
-# targets; the desktop entry and AppStream validators for the install checks.
+# targets; xcb for the start-up benchmark, which watches the X server; the desktop entry and
+# AppStream validators for the install checks.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
-            desktop-file-utils appstream
+            libxcb1-dev desktop-file-utils appstream
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record
 # tests that use up every file descriptor on purpose then get a false report from it (GCC 12).
+# GCC warns of maybe-uninitialized values inside std::regex and std::function once the sanitizers
+# instrument them, and its manual says the sanitizers raise that warning's false positives; it stays
+# on in the normal build.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined \
-                  -fno-omit-frame-pointer
+                  -fno-omit-frame-pointer -Wno-maybe-uninitialized
 SUPPRESSIONS   := $(CURDIR)/tests/release
 SANITIZE_ENV   := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
                   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -83,11 +87,18 @@ fuzz: deps
 	  ctest -L fuzz_run --output-on-failure --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 	@echo "Fuzz runs of $(FUZZ_SECONDS) s:"; cat $(FUZZ_BUILD)/fuzz/*/summary
 
+# From the build folder, where the game finds its Images. The start-up and idle figures need a real
+# X server: a private Xvfb, so that the desktop the developer works on does not disturb them.
 bench: deps
 	$(MAKE) build
-	@for program in $(BUILD)/bench/pellora_bench_*; do \
-	  echo "== $$program"; $$program || exit 1; echo; \
-	done
+	cd $(BUILD) && bench/pellora_bench_rules
+	@echo
+	cd $(BUILD) && bench/pellora_bench_turn
+	@echo
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/pellora_bench_window
+	@echo
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  bench/pellora_bench_startup ./pellora bench/pellora_empty_window
 
 install: deps
 	$(MAKE) build
