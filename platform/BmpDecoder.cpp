@@ -7,7 +7,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <limits>
 
 namespace pellora {
 namespace {
@@ -33,6 +32,7 @@ constexpr std::uint32_t CompressionRle4 = 2;
 constexpr std::uint32_t CompressionBitFields = 3;
 
 constexpr std::uint32_t BytesPerPixel = 4;
+constexpr std::uint16_t MaxIndexedBitCount = 8; // deeper pixels hold their colour, not an index
 constexpr std::uint32_t MaxPaletteEntries = 256;
 constexpr std::size_t CorePaletteEntrySize = 3;
 constexpr std::size_t InfoPaletteEntrySize = 4;
@@ -172,7 +172,7 @@ void checkHeader(const Header& header, Encoding encoding) {
     if (pixelCount > MaxBitmapBytes / BytesPerPixel) {
         failNotValid();
     }
-    if (header.bitCount <= 8 && header.colorsUsed > MaxPaletteEntries) {
+    if (header.bitCount <= MaxIndexedBitCount && header.colorsUsed > MaxPaletteEntries) {
         failNotValid();
     }
 }
@@ -247,7 +247,7 @@ DirectColour directColourOf(const Header& header, Encoding encoding, const Masks
 }
 
 std::vector<std::uint32_t> readPalette(ByteCursor& in, const Header& header) {
-    if (header.bitCount > 8) {
+    if (header.bitCount > MaxIndexedBitCount) {
         return {};
     }
     const std::uint32_t count = header.colorsUsed != 0 ? header.colorsUsed : 1u << header.bitCount;
@@ -300,7 +300,7 @@ void decodeRows(ByteCursor& in, const Header& header, std::span<const std::uint3
         failReadError();
     }
     picture.pixels.resize(static_cast<std::size_t>(header.width * header.height));
-    const bool indexed = header.bitCount <= 8;
+    const bool indexed = header.bitCount <= MaxIndexedBitCount;
     for (std::int64_t fileRow = 0; fileRow < header.height; ++fileRow) {
         const std::span<const std::uint8_t> row = in.take(static_cast<std::size_t>(stride));
         const std::int64_t y = header.topDown ? fileRow : header.height - 1 - fileRow;

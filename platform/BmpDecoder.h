@@ -10,7 +10,8 @@
 
 namespace pellora {
 
-// A decoded picture: width × height pixels, rows top-down, each pixel 0xAARRGGBB.
+// A decoded picture: width × height pixels, rows top-down, each pixel 0xAARRGGBB with straight
+// (not premultiplied) alpha.
 // An empty picture (from a file of 0 bytes) has width and height 0 and no pixels.
 struct DecodedBitmap {
     std::int32_t width = 0;

@@ -32,7 +32,6 @@ public:
 
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return position_ <= bytes_.size() ? bytes_.size() - position_ : 0; }
-    bool atEnd() const { return remaining() == 0; }
 
     // Throws unless count more bytes can be read from here.
     void require(std::size_t count) const {

@@ -1,0 +1,18 @@
+// The pictures stored with the program: the main window's background, its command pictures and its
+// icon. A build without them still runs, with plain stand-ins.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace pellora {
+
+enum class EmbeddedPicture { Background, Restart, Help, Quit };
+
+// The picture, or a plain stand-in of its size when the program was built without it.
+QImage LoadEmbeddedPicture(EmbeddedPicture picture);
+
+// The game's icon at every size the program carries.
+QIcon GameIcon();
+
+} // namespace pellora

@@ -1,0 +1,111 @@
+#include "main_window/PictureSet.h"
+
+#include "main_window/StandInPictures.h"
+
+#include <algorithm>
+
+namespace pellora {
+
+namespace {
+
+constexpr char ClearFileName[] = "Images\\Clear.bmp";
+constexpr std::array<const char*, 3> StatusFileNames{"Images\\F-Pick.bmp", "Images\\F-going.bmp",
+                                                     "Images\\F-Picked.bmp"};
+constexpr std::array<const char*, ColorCount> ColourTokens{"bl", "red", "yel", "gr", "ci", "Blu", "Vi"};
+
+std::unique_ptr<TBitmap> makePicture(int size) {
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetSize(size, size);
+    return picture;
+}
+
+} // namespace
+
+PictureSet::~PictureSet() {
+    Release();
+}
+
+void PictureSet::CreateAndLoad() {
+    ClearPicture = makePicture(CellPictureSize);
+    load(*ClearPicture, ClearFileName);
+    for (auto& frames : BallFramePictures) {
+        for (auto& frame : frames) {
+            frame = makePicture(CellPictureSize);
+        }
+    }
+    publishBallFrames();
+    for (auto& status : StatusPictures) {
+        status = makePicture(StatusPictureSize);
+    }
+    for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
+        load(*StatusPictures[status], StatusFileNames[status]);
+    }
+    for (int color = 0; color < ColorCount; ++color) {
+        for (int frame = 0; frame < FrameCount; ++frame) {
+            load(*BallFramePictures[color][frame], BallFrameFileName(color, frame));
+        }
+    }
+}
+
+void PictureSet::UseStandInsForMissing() {
+    const auto standIn = [this](std::unique_ptr<TBitmap>& picture, int size, const QImage& image) {
+        if (!picture) {
+            picture = makePicture(size);
+        }
+        if (!Loaded(picture.get())) {
+            picture->Assign(image);
+        }
+    };
+    standIn(ClearPicture, CellPictureSize, StandInClear());
+    for (int color = 0; color < ColorCount; ++color) {
+        for (int frame = 0; frame < FrameCount; ++frame) {
+            standIn(BallFramePictures[color][frame], CellPictureSize, StandInBallFrame(color, frame));
+        }
+    }
+    for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
+        standIn(StatusPictures[status], StatusPictureSize, StandInStatus(static_cast<StatusPicture>(status)));
+    }
+    publishBallFrames();
+}
+
+void PictureSet::Release() {
+    released_ = true;
+    const auto release = [this](std::unique_ptr<TBitmap>& picture) {
+        std::erase(loaded_, picture.get());
+        picture.reset();
+    };
+    release(ClearPicture);
+    for (int color = 0; color < ColorCount; ++color) {
+        for (int frame = 0; frame < FrameCount; ++frame) {
+            // Only its own frames: another set may have published since.
+            if (BallFrames[color][frame] == BallFramePictures[color][frame].get()) {
+                BallFrames[color][frame] = nullptr;
+            }
+            release(BallFramePictures[color][frame]);
+        }
+    }
+}
+
+bool PictureSet::Loaded(const TBitmap* picture) const {
+    return picture != nullptr && std::find(loaded_.begin(), loaded_.end(), picture) != loaded_.end();
+}
+
+std::string PictureSet::BallFrameFileName(int color, int frame) {
+    return std::string("Images\\B-") + ColourTokens.at(static_cast<std::size_t>(color)) + "-" +
+           std::to_string(frame + 1) + ".bmp";
+}
+
+void PictureSet::load(TBitmap& picture, const std::string& spelledPath) {
+    picture.LoadFromFile(spelledPath);
+    loaded_.push_back(&picture);
+}
+
+void PictureSet::publishBallFrames() {
+    for (int color = 0; color < ColorCount; ++color) {
+        for (int frame = 0; frame < FrameCount; ++frame) {
+            BallFrames[color][frame] = BallFramePictures[color][frame].get();
+        }
+    }
+}
+
+} // namespace pellora

@@ -1,0 +1,150 @@
+// The main window's construction, and the start and end of a run.
+#include "main_window/Unit1.h"
+
+#include "main_window/EmbeddedPictures.h"
+#include "main_window/Unit1Layout.h"
+#include "platform/Failure.h"
+#include "platform/Random.h"
+#include "record/Record.h"
+
+#include <QFont>
+#include <QStringList>
+#include <exception>
+#include <optional>
+
+namespace pellora {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Start-up goes on past a failed step; the player hears of the first failure only, as the first one
+// usually explains the rest (no Images folder: no record and no pictures either).
+class FirstFailure {
+public:
+    template <typename Step, typename Fallback> void Attempt(Step&& step, Fallback&& fallback) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            if (!message_) {
+                message_ = failure.what();
+            }
+            fallback();
+        }
+    }
+
+    void ThrowIfAny() const {
+        if (message_) {
+            throw Failure(*message_);
+        }
+    }
+
+private:
+    std::optional<std::string> message_;
+};
+
+QFont boxFont() {
+    QFont font;
+    QStringList families;
+    for (const char* family : Unit1Layout::BoxFontFamilies) {
+        families << QString::fromLatin1(family);
+    }
+    font.setFamilies(families);
+    font.setBold(true);
+    font.setPixelSize(Unit1Layout::BoxFontPixels);
+    return font;
+}
+
+TEdit* makeBox(QWidget* parent, const char* text, const QRect& geometry) {
+    auto* box = new TEdit(parent, QString::fromLatin1(text));
+    box->setGeometry(geometry);
+    box->SetColors(Unit1Layout::Maroon, Unit1Layout::BoxTextColour);
+    box->setFont(boxFont());
+    return box;
+}
+
+TImage* makeImage(QWidget* parent, ImageFit fit, const QRect& geometry) {
+    auto* image = new TImage(parent, fit);
+    image->setGeometry(geometry);
+    return image;
+}
+
+} // namespace
+
+TForm1::TForm1() : TForm(Unit1Layout::ClientSize, FormBorder::Dialog) {
+    SetCaption(QString::fromLatin1(Unit1Layout::Caption));
+    SetIcon(GameIcon());
+    buildLayout();
+    connectHandlers();
+    SetView(this);
+}
+
+TForm1::~TForm1() {
+    SetView(nullptr);
+}
+
+void TForm1::buildLayout() {
+    // Made back to front: a sibling made later is drawn above the ones before it.
+    Image5 = makeImage(this, ImageFit::Stretch, Unit1Layout::Image5Rect);
+    Image5->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Background)));
+    Bevel1 = new TBevel(this);
+    Bevel1->setGeometry(Unit1Layout::Bevel1Rect);
+    Bevel2 = new TBevel(this);
+    Bevel2->setGeometry(Unit1Layout::Bevel2Rect);
+    Image1 = makeImage(this, ImageFit::Stretch, Unit1Layout::Image1Rect);
+    Image2 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image2Rect);
+    Image2->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Restart)));
+    Image3 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image3Rect);
+    Image3->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Help)));
+    Image4 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image4Rect);
+    Image4->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Quit)));
+
+    DrawGrid1 = new TDrawGrid(this, Unit1Layout::BoardCells, Unit1Layout::BoardCells);
+    DrawGrid1->setGeometry(Unit1Layout::DrawGrid1Rect);
+    DrawGrid1->SetColor(Unit1Layout::Maroon);
+    Edit1 = makeBox(this, Unit1Layout::ScoreLayoutText, Unit1Layout::Edit1Rect);
+    Edit2 = makeBox(this, Unit1Layout::RecordLayoutText, Unit1Layout::Edit2Rect);
+    setTabOrder(DrawGrid1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    // First in the tab order, the board has the focus whenever the window becomes active.
+    DrawGrid1->setFocus();
+
+    Timer1 = new TTimer(this);
+    Timer2 = new TTimer(this);
+}
+
+void TForm1::connectHandlers() {
+    OnCreate = [this] { FormCreate(); };
+    OnClose = [this] { FormClose(); };
+    DrawGrid1->OnDrawCell = [this](int col, int row, const QRect& rect, GridDrawState state) {
+        DrawGrid1DrawCell(col, row, rect, state);
+    };
+}
+
+void TForm1::FormCreate() {
+    FirstFailure failure;
+    Score = 0;
+    Randomize();
+    failure.Attempt([] { ReadRecord(); },
+                    [this] {
+                        BestScore = 0;
+                        SetRecordText("0");
+                    });
+    Moving = false;
+    failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
+    DrawGrid1->SetDefaultDrawing(false);
+    for (int ball = 0; ball < BallsAtStart; ++ball) {
+        AddRandomBall();
+    }
+    SetStatusPicture(StatusPicture::Pick);
+    failure.ThrowIfAny();
+}
+
+void TForm1::FormClose() {
+    // The timers go on ticking while a failed close is reported; the game must not go on with them.
+    closed_ = true;
+    pictures_.Release();
+    CloseRecordFile();
+}
+
+} // namespace pellora

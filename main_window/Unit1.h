@@ -1,0 +1,77 @@
+// TForm1, the main window: the board, the score and record boxes, the status picture and the command
+// pictures over the stone wall. It is the rules' view: everything the rules show goes through the
+// GameView operations below, each done before it returns.
+#pragma once
+
+#include "main_window/PictureSet.h"
+#include "platform/Bevel.h"
+#include "platform/DrawGrid.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Timer.h"
+#include "rules/Game.h"
+
+#include <QPointer>
+
+namespace pellora {
+
+class TForm1 : public TForm, public GameView {
+    Q_OBJECT
+public:
+    // Builds every component of the layout; the game is set up by FormCreate (run by CreateForm).
+    TForm1();
+    ~TForm1() override;
+
+    // Shown modally at the end of each game; none (or a window since destroyed) shows nothing.
+    void SetGameOverWindow(TForm* window) { gameOverWindow_ = window; }
+
+    const PictureSet& Pictures() const { return pictures_; }
+
+    // ---- GameView ----
+    void RepaintBoard() override;
+    void DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* picture) override;
+    void SetScoreText(const std::string& text) override;
+    void SetRecordText(const std::string& text) override;
+    void SetStatusPicture(StatusPicture picture) override;
+    void ShowGameOver() override;
+    void SaveRecord() override;
+
+    // The components, in the order the window declares them; Qt owns them through their parent.
+    TDrawGrid* DrawGrid1 = nullptr;
+    TBevel* Bevel1 = nullptr;
+    TTimer* Timer1 = nullptr;
+    TTimer* Timer2 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TBevel* Bevel2 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
+    TImage* Image5 = nullptr;
+    TEdit* Edit2 = nullptr;
+
+private:
+    // Sets up a game before the window is first shown. A step that fails does not stop the ones after
+    // it: a record that cannot be read counts as 0, a picture that cannot be loaded gets its stand-in,
+    // so the window is always playable. The first failure is thrown at the end, for the error box.
+    void FormCreate();
+    // Releases the pictures and closes the record file. From its start on nothing of the game runs.
+    void FormClose();
+    // Paints a cell from the board model: its ball's picture or the empty cell, at (41·col, 41·row),
+    // and the focus rectangle when it is focused.
+    void DrawGrid1DrawCell(int col, int row, const QRect& rect, GridDrawState state);
+
+    void buildLayout();
+    void connectHandlers();
+    bool canDraw() const { return !pictures_.Released(); }
+
+    PictureSet pictures_;
+    QPointer<TForm> gameOverWindow_;
+    bool closed_ = false;
+};
+
+// The main window of the run, set when the application creates it.
+extern TForm1* Form1;
+
+} // namespace pellora

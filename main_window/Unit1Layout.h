@@ -1,0 +1,38 @@
+// The main window's layout: every place, size, colour and text its components are built with, in
+// layout pixels (Qt scales the whole window on screens of other densities).
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+namespace pellora::Unit1Layout {
+
+inline constexpr char Caption[] = "Pellora";
+inline constexpr QSize ClientSize{550, 402};
+
+// Back to front: the pictures and frames first, the grid and the boxes above them all.
+inline constexpr QRect Image5Rect{0, 0, 550, 402}; // the stone wall, stretched
+inline constexpr QRect Bevel1Rect{5, 8, 381, 384};
+inline constexpr QRect Bevel2Rect{389, 8, 158, 384};
+inline constexpr QRect Image1Rect{393, 53, 150, 150}; // the status picture, stretched
+inline constexpr QRect Image2Rect{400, 255, 60, 60};  // restart, at its own size
+inline constexpr QRect Image3Rect{474, 255, 60, 60};  // help
+inline constexpr QRect Image4Rect{399, 322, 60, 60};  // quit
+inline constexpr QRect DrawGrid1Rect{10, 15, 371, 371};
+inline constexpr QRect Edit1Rect{393, 18, 148, 22};
+inline constexpr QRect Edit2Rect{396, 207, 141, 22};
+
+inline constexpr int BoardCells = 9;
+inline constexpr QColor Maroon{128, 0, 0};
+inline constexpr QColor BoxTextColour{255, 255, 0};
+// The boxes' font: the first family the system has, bold, 12 pixels high.
+inline constexpr std::array<const char*, 2> BoxFontFamilies{"Bookman Old Style", "URW Bookman"};
+inline constexpr int BoxFontPixels = 12;
+
+inline constexpr char ScoreLayoutText[] = "0";
+inline constexpr char RecordTextPrefix[] = "Record: ";
+inline constexpr char RecordLayoutText[] = "Record: 0";
+
+} // namespace pellora::Unit1Layout

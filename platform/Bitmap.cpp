@@ -1,0 +1,88 @@
+#include "platform/Bitmap.h"
+
+#include "platform/BmpDecoder.h"
+#include "platform/Failure.h"
+#include "platform/Paths.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace pellora {
+
+namespace {
+
+// More than any sound BMP within the decoder's pixel limit can hold (its pixels, a palette and run-length
+// codes); a larger file is read only this far, so a huge file cannot exhaust memory before the decoder
+// refuses it.
+constexpr std::uintmax_t MaxBmpFileBytes = 4 * MaxBitmapBytes;
+
+// Every BMP pixel is drawn as it is: the alpha bytes some files carry mean nothing to the game.
+constexpr std::uint32_t OpaqueAlpha = 0xFF000000u;
+
+std::vector<std::uint8_t> readWholeFile(const std::string& spelledPath) {
+    const std::filesystem::path path = NativePath(spelledPath);
+    std::error_code error;
+    // A folder opens on Linux but never reads; to the player it is no picture file at all.
+    const bool isFile = std::filesystem::is_regular_file(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (!isFile || !file) {
+        throw Failure("Cannot open file " + spelledPath);
+    }
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        throw Failure("Cannot open file " + spelledPath);
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(size, MaxBmpFileBytes)));
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // A file that reads short is judged by the decoder, which names what is missing.
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+QImage toImage(const DecodedBitmap& decoded) {
+    if (decoded.empty()) {
+        return {};
+    }
+    QImage image(decoded.width, decoded.height, QImage::Format_RGB32);
+    for (int y = 0; y < decoded.height; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        const std::uint32_t* source = decoded.pixels.data() + static_cast<std::size_t>(y) * decoded.width;
+        for (int x = 0; x < decoded.width; ++x) {
+            line[x] = source[x] | OpaqueAlpha;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+TBitmap::TBitmap(QImage image) {
+    Assign(image);
+}
+
+void TBitmap::SetSize(int width, int height) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void TBitmap::LoadFromFile(const std::string& spelledPath) {
+    const std::vector<std::uint8_t> bytes = readWholeFile(spelledPath);
+    image_ = toImage(DecodeBmp(bytes));
+}
+
+void TBitmap::Assign(const QImage& image) {
+    image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+void TBitmap::Draw(QPainter& painter, QPoint topLeft) const {
+    if (!image_.isNull()) {
+        painter.drawImage(topLeft, image_);
+    }
+}
+
+} // namespace pellora

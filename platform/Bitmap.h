@@ -1,0 +1,43 @@
+// TBitmap: one picture of the game, read from a Windows BMP file or made in memory.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <string>
+
+class QPainter;
+
+namespace pellora {
+
+class TBitmap {
+public:
+    // An empty picture: 0 × 0, draws nothing.
+    TBitmap() = default;
+    explicit TBitmap(QImage image);
+
+    // Makes it a blank (white) picture of that size, dropping what it showed.
+    void SetSize(int width, int height);
+
+    // Replaces the picture with the BMP file at `spelledPath`, a path as the game spells it
+    // ("Images\Clear.bmp"). A file of 0 bytes gives an empty picture. On failure the picture is left as
+    // it was and a Failure is thrown: "Cannot open file " and the path as spelled when the file cannot be
+    // opened; the decoder's message when its content is not a sound BMP.
+    void LoadFromFile(const std::string& spelledPath);
+
+    // Replaces the picture with a copy of `image`, made opaque like every BMP picture.
+    void Assign(const QImage& image);
+
+    // Draws the picture with its top-left corner at `topLeft`, at its own size, through `painter` (and
+    // so within its clip). An empty picture draws nothing.
+    void Draw(QPainter& painter, QPoint topLeft) const;
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool Empty() const { return image_.isNull(); }
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+} // namespace pellora

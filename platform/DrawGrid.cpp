@@ -1,0 +1,256 @@
+#include "platform/DrawGrid.h"
+
+#include "platform/Bitmap.h"
+#include "platform/FocusRect.h"
+#include "platform/Guarded.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace pellora {
+
+TDrawGrid::TDrawGrid(QWidget* parent, int colCount, int rowCount)
+    : QWidget(parent), colCount_(colCount), rowCount_(rowCount) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Every pixel comes from the surface: Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect TDrawGrid::CellRect(GridCell cell) {
+    return {cell.col * Pitch, cell.row * Pitch, CellSize, CellSize};
+}
+
+std::optional<GridCell> TDrawGrid::CellAt(QPoint pixel) const {
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= cellsExtent(colCount_) ||
+        pixel.y() >= cellsExtent(rowCount_)) {
+        return std::nullopt;
+    }
+    return GridCell{pixel.x() / Pitch, pixel.y() / Pitch};
+}
+
+void TDrawGrid::SetDefaultDrawing(bool on) {
+    defaultDrawing_ = on;
+    InvalidateCell(current_);
+}
+
+void TDrawGrid::SetColor(QColor color) {
+    color_ = color;
+    dirty_ = rect();
+    update();
+}
+
+void TDrawGrid::Draw(QPoint topLeft, const TBitmap& picture) {
+    if (cellPainter_ != nullptr) {
+        picture.Draw(*cellPainter_, topLeft);
+        return;
+    }
+    ensureSurface();
+    {
+        QPainter painter(&surface_);
+        picture.Draw(painter, topLeft);
+    }
+    showOnScreen(QRect(topLeft, QSize(picture.Width(), picture.Height())));
+}
+
+void TDrawGrid::DrawFocusRect(const QRect& rect) {
+    if (cellPainter_ != nullptr) {
+        InvertFocusRect(surface_, rect, paintRegion_);
+        return;
+    }
+    ensureSurface();
+    InvertFocusRect(surface_, rect, QRegion(this->rect()));
+    showOnScreen(rect);
+}
+
+void TDrawGrid::InvalidateCell(GridCell cell) {
+    const QRect withLines(cell.col * Pitch, cell.row * Pitch, Pitch, Pitch);
+    dirty_ += withLines;
+    update(withLines);
+}
+
+void TDrawGrid::Refresh() {
+    ensureSurface();
+    dirty_ = rect();
+    paintCells(rect());
+    if (isVisible()) {
+        repaint();
+    }
+}
+
+void TDrawGrid::paintEvent(QPaintEvent* event) {
+    ensureSurface();
+    const QRegion stale = dirty_ & event->region();
+    if (!stale.isEmpty()) {
+        paintCells(stale);
+    }
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), surface_);
+}
+
+void TDrawGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (const std::optional<GridCell> cell = CellAt(event->position().toPoint())) {
+        selectCell(*cell);
+    }
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event) {
+    const std::optional<GridCell> target = keyTarget(*event);
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (*target != current_) {
+        selectCell(*target);
+    }
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event) {
+    InvalidateCell(current_);
+    QWidget::focusInEvent(event);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event) {
+    InvalidateCell(current_);
+    QWidget::focusOutEvent(event);
+}
+
+std::optional<GridCell> TDrawGrid::keyTarget(const QKeyEvent& event) const {
+    // Shift changes nothing here, and keypad arrows are arrows.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool control = modifiers == Qt::ControlModifier;
+    if (modifiers != Qt::NoModifier && !control) {
+        return std::nullopt;
+    }
+    const int lastCol = colCount_ - 1;
+    const int lastRow = rowCount_ - 1;
+    GridCell cell = current_;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        cell.col = control ? 0 : std::max(cell.col - 1, 0);
+        break;
+    case Qt::Key_Right:
+        cell.col = control ? lastCol : std::min(cell.col + 1, lastCol);
+        break;
+    case Qt::Key_Up:
+        if (!control) {
+            cell.row = std::max(cell.row - 1, 0);
+        }
+        break;
+    case Qt::Key_Down:
+        if (!control) {
+            cell.row = std::min(cell.row + 1, lastRow);
+        }
+        break;
+    case Qt::Key_Home:
+        cell = control ? GridCell{0, 0} : GridCell{0, cell.row};
+        break;
+    case Qt::Key_End:
+        cell = control ? GridCell{lastCol, lastRow} : GridCell{lastCol, cell.row};
+        break;
+    case Qt::Key_PageUp:
+        cell.row = 0;
+        break;
+    case Qt::Key_PageDown:
+        cell.row = lastRow;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return cell;
+}
+
+void TDrawGrid::selectCell(GridCell cell) {
+    bool canSelect = true;
+    const bool finished = RunGuarded([&] {
+        if (OnSelectCell) {
+            OnSelectCell(cell.col, cell.row, canSelect);
+        }
+    });
+    if (!finished || !canSelect) {
+        return;
+    }
+    InvalidateCell(current_);
+    current_ = cell;
+    InvalidateCell(current_);
+}
+
+void TDrawGrid::ensureSurface() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)),
+                           static_cast<int>(std::ceil(height() * ratio)));
+    if (surface_.size() == deviceSize && surface_.devicePixelRatio() == ratio) {
+        return;
+    }
+    surface_ = QImage(deviceSize, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
+    surface_.fill(color_);
+    dirty_ = rect();
+}
+
+void TDrawGrid::paintCells(QRegion region) {
+    dirty_ -= region;
+    QPainter painter(&surface_);
+    painter.setClipRegion(region);
+    // The grid paints only its lines and the margin; what a cell shows is up to its handler, and a
+    // picture smaller than its cell leaves the rest as it was.
+    const int cellsWidth = cellsExtent(colCount_);
+    const int cellsHeight = cellsExtent(rowCount_);
+    painter.fillRect(cellsWidth, 0, width() - cellsWidth, height(), color_);
+    painter.fillRect(0, cellsHeight, width(), height() - cellsHeight, color_);
+    for (int col = 0; col < colCount_; ++col) {
+        painter.fillRect(col * Pitch + CellSize, 0, LineWidth, cellsHeight, LineColor);
+    }
+    for (int row = 0; row < rowCount_; ++row) {
+        painter.fillRect(0, row * Pitch + CellSize, cellsWidth, LineWidth, LineColor);
+    }
+    paintRegion_ = region;
+    cellPainter_ = &painter;
+    // A failing cell handler ends this paint; its box waits until the paint is over.
+    RunGuardedReportingLater([&] {
+        for (int row = 0; row < rowCount_; ++row) {
+            for (int col = 0; col < colCount_; ++col) {
+                if (region.intersects(CellRect({col, row}))) {
+                    paintCell(painter, {col, row});
+                }
+            }
+        }
+    });
+    cellPainter_ = nullptr;
+}
+
+void TDrawGrid::paintCell(QPainter& painter, GridCell cell) {
+    const QRect rect = CellRect(cell);
+    GridDrawState state;
+    state.selected = cell == current_;
+    state.focused = state.selected && hasFocus();
+    if (defaultDrawing_) {
+        painter.fillRect(rect, state.focused ? palette().color(QPalette::Highlight) : color_);
+    }
+    if (OnDrawCell) {
+        OnDrawCell(cell.col, cell.row, rect, state);
+    }
+    if (defaultDrawing_ && state.focused) {
+        InvertFocusRect(surface_, rect, paintRegion_);
+    }
+}
+
+void TDrawGrid::showOnScreen(const QRect& rect) {
+    const QRect visible = rect & this->rect();
+    if (!visible.isEmpty() && isVisible()) {
+        repaint(visible);
+    }
+}
+
+} // namespace pellora

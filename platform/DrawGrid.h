@@ -1,0 +1,111 @@
+// TDrawGrid: an owner-drawn grid of equal cells with a current cell, moved by the mouse and the keys.
+//
+// The grid keeps its surface in an image of its own. A paint of cells the grid has marked dirty draws
+// the grid lines and asks OnDrawCell for each cell; drawings made outside a paint (Draw, DrawFocusRect)
+// go straight into that image and are on the screen before they return. Other paints only copy the image
+// to the screen, so a drawing outside a paint stays until its cell is repainted.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace pellora {
+
+class TBitmap;
+
+struct GridCell {
+    int col = 0;
+    int row = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+struct GridDrawState {
+    bool selected = false; // the cell is the current cell
+    bool focused = false;  // ... and the grid has the keyboard focus
+    bool fixed = false;    // a header cell; this grid has none
+};
+
+class TDrawGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int CellSize = 40;
+    static constexpr int LineWidth = 1;
+    static constexpr int Pitch = CellSize + LineWidth;
+    static constexpr QColor LineColor{192, 192, 192};
+
+    TDrawGrid(QWidget* parent, int colCount, int rowCount);
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    GridCell CurrentCell() const { return current_; }
+
+    // The cell's own pixels, without the lines: (Pitch·col, Pitch·row), CellSize wide and high.
+    static QRect CellRect(GridCell cell);
+    // The cell a press at `pixel` counts for: a line belongs to the cell left of it or above it; the
+    // margin beyond the last line and everything outside the grid belong to no cell.
+    std::optional<GridCell> CellAt(QPoint pixel) const;
+
+    // On: each cell is filled (the current one highlighted) and framed by the focus rectangle around
+    // OnDrawCell. Off: OnDrawCell alone paints the cell.
+    bool DefaultDrawing() const { return defaultDrawing_; }
+    void SetDefaultDrawing(bool on);
+    // The colour behind the cells, which shows in the margin beyond the last line.
+    void SetColor(QColor color);
+
+    // Draws `picture` at its own size with its top-left corner at `topLeft` of the surface, clipped to the
+    // grid (inside OnDrawCell: to the cells being painted). Outside a paint it is on the screen on return.
+    void Draw(QPoint topLeft, const TBitmap& picture);
+    // Inverts the dotted focus rectangle along `rect`, under the same rules as Draw.
+    void DrawFocusRect(const QRect& rect);
+
+    // Marks the cell (with its lines to the right and below) for the next paint.
+    void InvalidateCell(GridCell cell);
+    // Repaints every cell through OnDrawCell now, before returning.
+    void Refresh();
+
+    // Called for each cell a paint covers, in rows from the top, left to right within a row.
+    std::function<void(int col, int row, const QRect& rect, GridDrawState state)> OnDrawCell;
+    // Called before a cell becomes current, with canSelect true; leaving it true lets the cell become
+    // current. A failing handler keeps the current cell where it was.
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A left press without Shift selects the cell under it, also the current cell.
+    void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double-click selects nothing.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Arrows, Home, End, Page Up, Page Down and their Ctrl forms, with or without Shift.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The cell a key leads to from the current cell; nothing for a key the grid does not handle.
+    std::optional<GridCell> keyTarget(const QKeyEvent& event) const;
+    void selectCell(GridCell cell);
+    void ensureSurface();
+    // By value: the region is often a part of dirty_, which this changes.
+    void paintCells(QRegion region);
+    void paintCell(QPainter& painter, GridCell cell);
+    void showOnScreen(const QRect& rect);
+    int cellsExtent(int count) const { return count * Pitch; }
+
+    int colCount_;
+    int rowCount_;
+    GridCell current_;
+    bool defaultDrawing_ = true;
+    QColor color_ = Qt::white;
+    QImage surface_;
+    QRegion dirty_;
+    // While OnDrawCell runs: the painter of the paint and the region it may change.
+    QPainter* cellPainter_ = nullptr;
+    QRegion paintRegion_;
+};
+
+} // namespace pellora

@@ -1,0 +1,58 @@
+#include "platform/Image.h"
+
+#include "platform/Guarded.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pellora {
+
+TImage::TImage(QWidget* parent, ImageFit fit) : QWidget(parent), fit_(fit) {}
+
+void TImage::SetPicture(const TBitmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void TImage::LoadFromFile(const std::string& spelledPath) {
+    picture_.LoadFromFile(spelledPath);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (picture_.Empty()) {
+        return;
+    }
+    QPainter painter(this);
+    if (fit_ == ImageFit::Stretch) {
+        painter.drawImage(rect(), picture_.Image());
+    } else {
+        picture_.Draw(painter, QPoint(0, 0));
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+    }
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !leftPressed_) {
+        return;
+    }
+    leftPressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        RunGuarded([this] {
+            if (OnClick) {
+                OnClick();
+            }
+        });
+    }
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+} // namespace pellora

@@ -1,0 +1,44 @@
+// TImage: shows a picture, at its own size from the top-left corner or stretched to fill the control,
+// and reports clicks on it.
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace pellora {
+
+enum class ImageFit { OwnSize, Stretch };
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, ImageFit fit);
+
+    // Shows a copy of `picture`; the control keeps its own.
+    void SetPicture(const TBitmap& picture);
+    // Shows the BMP file at `spelledPath` (see TBitmap::LoadFromFile). On failure it throws and goes on
+    // showing what it showed before.
+    void LoadFromFile(const std::string& spelledPath);
+    const TBitmap& Picture() const { return picture_; }
+    ImageFit Fit() const { return fit_; }
+
+    // A left press and a left release, both over the control. The second press of a double-click is
+    // no press, so a double-click is one click.
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TBitmap picture_;
+    ImageFit fit_;
+    bool leftPressed_ = false;
+};
+
+} // namespace pellora

@@ -1,0 +1,123 @@
+#include "side_windows/Unit3.h"
+
+#include "side_windows/HelpFonts.h"
+#include "side_windows/HelpTexts.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+#include <QStringList>
+
+namespace pellora {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Help / About authors");
+const QString AboutHeading = QStringLiteral("About authors:");
+const QString HelpHeading = QStringLiteral("Help for the game:");
+const QString AboutPicture = QStringLiteral(":/pictures/About.png");
+
+// Where the window opens on the screen; a place on the screen, so it is not scaled with the window.
+constexpr QPoint DesignedPosition{311, 131};
+
+// The layout at the design density.
+constexpr QSize ClientSize{350, 422};
+constexpr int WindowFontPixels = 13;
+constexpr int HeadingFontPixels = 18;
+constexpr QPoint Label1Place{4, -2};
+constexpr QPoint Label2Place{2, 142};
+constexpr QRect Image1Place{233, 19, 109, 121};
+constexpr QRect BitBtn1Place{119, 392, 113, 26};
+constexpr QRect Memo1Place{0, 20, 228, 119};
+constexpr QRect Memo2Place{0, 167, 345, 219};
+
+// A build without the artwork still gets a picture of the right proportions beside the about text.
+constexpr QSize StandInPictureSize{120, 138};
+constexpr QRgb StandInPictureColour = 0xFFC8C8C8;
+
+int primaryScreenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 0 : qRound(screen->logicalDotsPerInchY());
+}
+
+template <std::size_t Count> QStringList toStringList(const std::array<std::string_view, Count>& lines) {
+    QStringList list;
+    for (std::string_view line : lines) {
+        list << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return list;
+}
+
+QImage aboutPicture() {
+    QImage picture(AboutPicture);
+    if (picture.isNull()) {
+        picture = QImage(StandInPictureSize, QImage::Format_RGB32);
+        picture.fill(StandInPictureColour);
+    }
+    return picture;
+}
+
+} // namespace
+
+TForm3::TForm3() : TForm3(primaryScreenDpi()) {}
+
+TForm3::TForm3(int logicalDpi) : TForm3(fitTo(logicalDpi)) {}
+
+TForm3::Fit TForm3::fitTo(int logicalDpi) {
+    QFont windowFont = HelpWindowFont(FontPixelsAt(WindowFontPixels, logicalDpi));
+    const ScaleFactor scale = HelpWindowScale(logicalDpi, QFontMetrics(windowFont).height());
+    return {windowFont, scale};
+}
+
+TForm3::TForm3(const Fit& fit)
+    : TForm(fit.scale.Apply(ClientSize), FormBorder::Dialog), Label1(new TLabel(this)),
+      Label2(new TLabel(this)), Image1(new TImage(this, ImageFit::Stretch)),
+      BitBtn1(new TBitBtn(this, ModalResult::Ok)), Memo1(new TMemo(this)), Memo2(new TMemo(this)),
+      scale_(fit.scale) {
+    setObjectName(QStringLiteral("Form3"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    SetCaption(Caption);
+    SetDesignedPosition(DesignedPosition);
+    setFont(fit.windowFont);
+    layOut();
+    fillIn();
+}
+
+void TForm3::layOut() {
+    const QFont headingFont = HelpHeadingFont(scale_.Apply(HeadingFontPixels));
+    Label1->SetFont(headingFont);
+    Label2->SetFont(headingFont);
+    Label1->move(scale_.Apply(Label1Place));
+    Label2->move(scale_.Apply(Label2Place));
+    Image1->setGeometry(scale_.Apply(Image1Place));
+    BitBtn1->setGeometry(scale_.Apply(BitBtn1Place));
+    Memo1->setGeometry(scale_.Apply(Memo1Place));
+    Memo2->setGeometry(scale_.Apply(Memo2Place));
+
+    BitBtn1->SetDefault(true);
+    setTabOrder(BitBtn1, Memo1);
+    setTabOrder(Memo1, Memo2);
+    // Set once, here: later showings keep whatever control the player left the focus on.
+    BitBtn1->setFocus();
+}
+
+void TForm3::fillIn() {
+    Label1->SetCaption(AboutHeading);
+    Label2->SetCaption(HelpHeading);
+    Image1->SetPicture(TBitmap(aboutPicture()));
+    Memo1->SetLines(toStringList(AboutLines));
+    Memo2->SetLines(toStringList(HelpLines));
+}
+
+} // namespace pellora

@@ -1,0 +1,53 @@
+// The pictures compiled into the program are there under their resource paths, at their sizes,
+// with no Q_INIT_RESOURCE call anywhere.
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Embedded {
+    const char* path;
+    int width;
+    int height;
+    int maxColours; // 0: full colour
+    bool transparent;
+};
+
+std::string testName(const testing::TestParamInfo<Embedded>& info) {
+    // ":/pictures/Icon32.png" gives "Icon32".
+    const std::string path = info.param.path;
+    const std::size_t start = path.rfind('/') + 1;
+    return path.substr(start, path.rfind('.') - start);
+}
+
+class EmbeddedPicture : public testing::TestWithParam<Embedded> {};
+
+TEST_P(EmbeddedPicture, LoadsAtItsSize) {
+    const Embedded& expected = GetParam();
+    const QImage image(QString::fromUtf8(expected.path));
+    ASSERT_FALSE(image.isNull()) << expected.path;
+    EXPECT_EQ(image.width(), expected.width);
+    EXPECT_EQ(image.height(), expected.height);
+    if (expected.maxColours > 0) {
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+        EXPECT_LE(image.colorCount(), expected.maxColours);
+    }
+    // Icons float on any desktop: transparent corners. Window pictures cover their place fully.
+    const bool cornerClear = qAlpha(image.pixel(0, 0)) == 0;
+    EXPECT_EQ(cornerClear, expected.transparent);
+    EXPECT_EQ(image.hasAlphaChannel(), expected.transparent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture,
+                         testing::Values(Embedded{":/pictures/Background.png", 500, 339, 256, false},
+                                         Embedded{":/pictures/Restart.png", 60, 60, 256, false},
+                                         Embedded{":/pictures/Help.png", 60, 60, 256, false},
+                                         Embedded{":/pictures/Quit.png", 60, 60, 256, false},
+                                         // Sixteen colours, the transparent one among them.
+                                         Embedded{":/pictures/Icon32.png", 32, 32, 16, true},
+                                         Embedded{":/pictures/Icon256.png", 256, 256, 0, true},
+                                         Embedded{":/pictures/About.png", 120, 138, 0, false}),
+                         testName);
+
+} // namespace

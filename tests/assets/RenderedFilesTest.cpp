@@ -1,0 +1,319 @@
+// The files the renderer writes: names, sizes and kinds of BMP, loading with the game's decoder,
+// how far apart the balls look, the pulse, determinism, and the record file script.
+#include "ColourMeasure.h"
+#include "platform/BmpDecoder.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int BiRgb = 0;
+constexpr int BiRle8 = 1;
+
+const std::vector<std::string> BallTokens{"bl", "red", "yel", "gr", "ci", "Blu", "Vi"};
+
+Bytes readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t le(const Bytes& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
+// Runs the renderer into two fresh folders; returns its exit code, with its messages on failure.
+int render(const QString& images, const QString& pictures, QString& messages) {
+    QProcess tool;
+    tool.start(QStringLiteral(PELLORA_RENDER_TOOL), {images, pictures});
+    tool.waitForFinished(120000);
+    messages = QString::fromLocal8Bit(tool.readAllStandardError());
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+// The build's own rendering: the Images folder the game runs with.
+class Rendered : public testing::Test {
+protected:
+    static QString images() { return QStringLiteral(PELLORA_IMAGES_DIR); }
+    static fs::path image(const std::string& name) { return fs::path(images().toStdString()) / name; }
+
+    static pellora::DecodedBitmap decode(const std::string& name) {
+        const Bytes bytes = readFile(image(name));
+        return pellora::DecodeBmp(bytes);
+    }
+};
+
+struct ExpectedFile {
+    std::string name;
+    int width;
+    int height;
+    int bitsPerPixel;
+    int compression;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExpectedFile& file) {
+    return out << file.name;
+}
+
+std::vector<ExpectedFile> imageFiles() {
+    std::vector<ExpectedFile> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
+    for (const std::string& token : BallTokens) {
+        for (int frame = 1; frame <= 3; ++frame) {
+            files.push_back({"B-" + token + "-" + std::to_string(frame) + ".bmp", 40, 40, 24, BiRgb});
+        }
+    }
+    files.push_back({"F-Pick.bmp", 150, 150, 8, BiRgb});
+    files.push_back({"F-going.bmp", 150, 150, 8, BiRgb});
+    files.push_back({"F-Picked.bmp", 150, 150, 8, BiRgb});
+    files.push_back({"LOgo.bmp", 320, 240, 24, BiRgb});
+    files.push_back({"Tutorial.bmp", 320, 240, 8, BiRgb});
+    files.push_back({"GO.bmp", 320, 240, 8, BiRle8});
+    return files;
+}
+
+TEST_F(Rendered, WritesExactlyTheGamesFileNames) {
+    std::set<std::string> expected;
+    for (const ExpectedFile& file : imageFiles()) {
+        expected.insert(file.name);
+    }
+    // Listing the folder, not opening by name, so that a wrong letter case shows. The record file
+    // lives there too, but it is the build's, not the renderer's.
+    std::set<std::string> written;
+    for (const auto& entry : fs::directory_iterator(images().toStdString())) {
+        written.insert(entry.path().filename().string());
+    }
+    written.erase("Rec.txt");
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(expected.size(), 28u);
+}
+
+class RenderedFile : public Rendered, public testing::WithParamInterface<ExpectedFile> {};
+
+TEST_P(RenderedFile, IsAWindowsBmpOfItsKindAndSize) {
+    const ExpectedFile& file = GetParam();
+    const Bytes bytes = readFile(image(file.name));
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    EXPECT_EQ(le(bytes, 2, 4), bytes.size()) << "file size field";
+    EXPECT_EQ(le(bytes, 14, 4), 40u) << "information header size";
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 18, 4)), file.width);
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 22, 4)), file.height) << "bottom-up rows";
+    EXPECT_EQ(le(bytes, 26, 2), 1u) << "planes";
+    EXPECT_EQ(le(bytes, 28, 2), static_cast<std::uint32_t>(file.bitsPerPixel));
+    EXPECT_EQ(le(bytes, 30, 4), static_cast<std::uint32_t>(file.compression));
+    const std::uint32_t tableSize = le(bytes, 46, 4);
+    if (file.bitsPerPixel == 8) {
+        EXPECT_GE(tableSize, 2u);
+        EXPECT_LE(tableSize, 256u);
+    } else {
+        EXPECT_EQ(tableSize, 0u);
+    }
+    const std::uint32_t pixelOffset = le(bytes, 10, 4);
+    EXPECT_EQ(pixelOffset, 54u + 4u * tableSize);
+    EXPECT_EQ(le(bytes, 34, 4), bytes.size() - pixelOffset) << "image size field";
+}
+
+TEST_P(RenderedFile, LoadsWithTheGamesDecoderAsWithQt) {
+    const ExpectedFile& file = GetParam();
+    pellora::DecodedBitmap decoded;
+    ASSERT_NO_THROW(decoded = decode(file.name));
+    ASSERT_EQ(decoded.width, file.width);
+    ASSERT_EQ(decoded.height, file.height);
+    // Qt's own reader is the second opinion: both must see the same pixels.
+    const QImage qt =
+        QImage(QString::fromStdString(image(file.name).string())).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(qt.size(), QSize(file.width, file.height));
+    int differing = 0;
+    for (int y = 0; y < file.height; ++y) {
+        for (int x = 0; x < file.width; ++x) {
+            differing += decoded.pixels[static_cast<std::size_t>(y * file.width + x)] != qt.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, RenderedFile, testing::ValuesIn(imageFiles()),
+                         [](const testing::TestParamInfo<ExpectedFile>& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST_F(Rendered, RunLengthEncodingPaysOffForTheFlatPicture) {
+    const std::size_t uncompressed = 54 + 4 * 256 + 320 * 240;
+    EXPECT_LT(readFile(image("GO.bmp")).size(), uncompressed / 2);
+}
+
+// The colour measure: the mean sRGB colour of the ball's disc, radius 12 around its centre (the
+// whole visible face, its mark and highlight included, none of the tile), in CIE L*a*b*.
+constexpr double DiscCentreX = 20.0;
+constexpr double DiscCentreY = 20.5;
+constexpr double DiscRadius = 12.0;
+// Clear margins: ΔE76 of 2.3 is a just-noticeable difference; balls must differ by far more in
+// colour, and in lightness alone by enough to tell them apart in greyscale.
+constexpr double MinDeltaE = 25.0;
+constexpr double MinDeltaL = 7.0;
+
+TEST_F(Rendered, RestingBallsDifferClearlyInColourAndLightness) {
+    std::vector<pellora::test::Lab> colours;
+    for (const std::string& token : BallTokens) {
+        const pellora::DecodedBitmap ball = decode("B-" + token + "-1.bmp");
+        const pellora::test::Lab lab = pellora::test::ToLab(
+            pellora::test::MeanOfDisc(ball.pixels, ball.width, DiscCentreX, DiscCentreY, DiscRadius));
+        std::cout << "  " << token << ": L* " << lab.l << ", a* " << lab.a << ", b* " << lab.b << "\n";
+        colours.push_back(lab);
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        for (std::size_t j = i + 1; j < colours.size(); ++j) {
+            SCOPED_TRACE(BallTokens[i] + " against " + BallTokens[j]);
+            const double deltaE = pellora::test::DeltaE76(colours[i], colours[j]);
+            const double deltaL = std::abs(colours[i].l - colours[j].l);
+            std::cout << "  " << BallTokens[i] << "/" << BallTokens[j] << ": dE76 " << deltaE << ", dL* "
+                      << deltaL << "\n";
+            EXPECT_GE(deltaE, MinDeltaE);
+            EXPECT_GE(deltaL, MinDeltaL);
+        }
+    }
+}
+
+// The mean difference of two frames, per channel and pixel, 0..255.
+double meanDifference(const pellora::DecodedBitmap& a, const pellora::DecodedBitmap& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            sum += std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xff) -
+                            static_cast<int>((b.pixels[i] >> shift) & 0xff));
+        }
+    }
+    return sum / (3.0 * static_cast<double>(a.pixels.size()));
+}
+
+TEST_F(Rendered, EachColoursFramesMakeAVisiblePulse) {
+    // A mean change of 10 of 255 per channel and pixel: far more than a one-pixel nudge of the ball.
+    constexpr double MinFrameChange = 10.0;
+    for (const std::string& token : BallTokens) {
+        SCOPED_TRACE(token);
+        const auto first = decode("B-" + token + "-1.bmp");
+        const auto second = decode("B-" + token + "-2.bmp");
+        const auto third = decode("B-" + token + "-3.bmp");
+        const double rising = meanDifference(first, second);
+        const double landing = meanDifference(second, third);
+        const double settling = meanDifference(third, first);
+        std::cout << "  " << token << ": frame changes " << rising << ", " << landing << ", " << settling
+                  << "\n";
+        EXPECT_GE(rising, MinFrameChange);
+        EXPECT_GE(landing, MinFrameChange);
+        EXPECT_GE(settling, MinFrameChange);
+    }
+}
+
+TEST_F(Rendered, RestingBallsStandOnTheEmptyTile) {
+    // Frame 1 is drawn over Clear.bmp: where the ball and its shadow are not, the pixels are the tile's.
+    const auto clear = decode("Clear.bmp");
+    for (const std::string& token : BallTokens) {
+        SCOPED_TRACE(token);
+        const auto ball = decode("B-" + token + "-1.bmp");
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{38, 1}, std::pair{1, 38}, std::pair{38, 38}}) {
+            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * 40 + x)],
+                      clear.pixels[static_cast<std::size_t>(y * 40 + x)]);
+        }
+    }
+}
+
+TEST(RenderTool, RenderingTwiceGivesIdenticalBytes) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    for (const QTemporaryDir* folder : {&first, &second}) {
+        QString messages;
+        ASSERT_EQ(render(folder->filePath("Images"), folder->filePath("pictures"), messages), 0)
+            << messages.toStdString();
+    }
+    int compared = 0;
+    for (const char* sub : {"Images", "pictures"}) {
+        const fs::path one = fs::path(first.path().toStdString()) / sub;
+        const fs::path two = fs::path(second.path().toStdString()) / sub;
+        for (const auto& entry : fs::directory_iterator(one)) {
+            SCOPED_TRACE(entry.path().filename().string());
+            const Bytes bytes = readFile(entry.path());
+            EXPECT_FALSE(bytes.empty());
+            EXPECT_TRUE(bytes == readFile(two / entry.path().filename()));
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 28 + 7);
+}
+
+TEST(RenderTool, RefusesWrongArgumentsWithAMessage) {
+    QProcess tool;
+    tool.start(QStringLiteral(PELLORA_RENDER_TOOL), {QStringLiteral("only-one-folder")});
+    tool.waitForFinished(60000);
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("usage"));
+}
+
+// The record file script, against a folder with or without a record in it.
+struct RecordCase {
+    const char* label;
+    bool present;
+    std::string before; // the file's content when present
+    std::string after;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
+    return out << c.label;
+}
+
+class RecordScript : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordScript, WritesARecordOnlyWhenThereIsNone) {
+    const RecordCase& c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const fs::path record = fs::path(folder.path().toStdString()) / "Images" / "Rec.txt";
+    if (c.present) {
+        fs::create_directories(record.parent_path());
+        std::ofstream(record, std::ios::binary) << c.before;
+    }
+    QProcess cmake;
+    cmake.start(QStringLiteral(PELLORA_CMAKE), {QString::fromStdString("-DRECORD_FILE=" + record.string()),
+                                                QStringLiteral("-P"), QStringLiteral(PELLORA_RECORD_SCRIPT)});
+    ASSERT_TRUE(cmake.waitForFinished(60000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+    const Bytes content = readFile(record);
+    EXPECT_EQ(std::string(content.begin(), content.end()), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordScript,
+    testing::Values(RecordCase{"FreshBuild", false, "", "0\r\n"},
+                    RecordCase{"PlayersRecordKept", true, "1234\r\n", "1234\r\n"},
+                    RecordCase{"ZeroRecordKept", true, "0\r\n", "0\r\n"},
+                    // Even a file the game would refuse is the player's business, not the build's.
+                    RecordCase{"EmptyFileKept", true, "", ""},
+                    RecordCase{"OddContentKept", true, "77 points\n", "77 points\n"}),
+    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.label); });
+
+} // namespace

@@ -1,0 +1,84 @@
+// The main window's layout: where each component stands, in which order, and with which settings.
+#include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/Printers.h"
+
+#include <QFontInfo>
+#include <QPalette>
+
+namespace pellora::testing {
+namespace {
+
+using MainWindowLayout = MainWindowTest;
+
+TEST_F(MainWindowLayout, EveryComponentStandsAtItsPlaceBackToFront) {
+    CreateMainWindow();
+    struct Component {
+        const char* name;
+        QWidget* widget;
+        QRect rect;
+    };
+    const Component components[] = {
+        {"Image5", form->Image5, {0, 0, 550, 402}},   {"Bevel1", form->Bevel1, {5, 8, 381, 384}},
+        {"Bevel2", form->Bevel2, {389, 8, 158, 384}}, {"Image1", form->Image1, {393, 53, 150, 150}},
+        {"Image2", form->Image2, {400, 255, 60, 60}}, {"Image3", form->Image3, {474, 255, 60, 60}},
+        {"Image4", form->Image4, {399, 322, 60, 60}}, {"DrawGrid1", form->DrawGrid1, {10, 15, 371, 371}},
+        {"Edit1", form->Edit1, {393, 18, 148, 22}},   {"Edit2", form->Edit2, {396, 207, 141, 22}},
+    };
+    QList<QWidget*> backToFront;
+    for (QObject* child : form->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            backToFront << widget;
+        }
+    }
+    ASSERT_EQ(backToFront.size(), std::size(components));
+    for (std::size_t index = 0; index < std::size(components); ++index) {
+        const Component& component = components[index];
+        SCOPED_TRACE(component.name);
+        EXPECT_EQ(component.widget->geometry(), component.rect);
+        EXPECT_EQ(backToFront[static_cast<qsizetype>(index)], component.widget);
+    }
+}
+
+TEST_F(MainWindowLayout, WindowAndBoxesHaveTheirSettings) {
+    CreateMainWindow();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Pellora"));
+    EXPECT_EQ(form->size(), QSize(550, 402));
+    EXPECT_FALSE(form->windowIcon().isNull());
+
+    EXPECT_EQ(form->DrawGrid1->ColCount(), 9);
+    EXPECT_EQ(form->DrawGrid1->RowCount(), 9);
+    EXPECT_FALSE(form->DrawGrid1->DefaultDrawing()) << "FormCreate switches it off";
+    EXPECT_EQ(form->DrawGrid1->nextInFocusChain(), form->Edit1);
+    EXPECT_EQ(form->Edit1->nextInFocusChain(), form->Edit2);
+    EXPECT_EQ(form->Timer1->Interval(), std::chrono::milliseconds(100));
+    EXPECT_EQ(form->Timer2->Interval(), std::chrono::milliseconds(100));
+
+    for (TEdit* box : {form->Edit1, form->Edit2}) {
+        SCOPED_TRACE(box == form->Edit1 ? "Edit1" : "Edit2");
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_TRUE(box->hasFrame());
+        EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(box->font().families(), (QStringList{"Bookman Old Style", "URW Bookman"}));
+        EXPECT_TRUE(box->font().bold());
+        EXPECT_EQ(box->font().pixelSize(), 12);
+        EXPECT_EQ(box->palette().color(QPalette::Inactive, QPalette::Base), QColor(128, 0, 0));
+        EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 0));
+    }
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("Record: 150"));
+    // The free look-alike stands in where the original font is missing.
+    const QString family = QFontInfo(form->Edit1->font()).family();
+    EXPECT_TRUE(family.startsWith("Bookman Old Style") || family.startsWith("URW Bookman"))
+        << family.toStdString();
+
+    EXPECT_EQ(form->Image5->Fit(), ImageFit::Stretch);
+    EXPECT_EQ(form->Image1->Fit(), ImageFit::Stretch);
+    for (TImage* command : {form->Image2, form->Image3, form->Image4}) {
+        EXPECT_EQ(command->Fit(), ImageFit::OwnSize);
+        EXPECT_EQ(command->Picture().Image().size(), QSize(60, 60));
+    }
+    EXPECT_EQ(form->Image5->Picture().Image().size(), QSize(500, 339));
+}
+
+} // namespace
+} // namespace pellora::testing

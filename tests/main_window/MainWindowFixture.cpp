@@ -1,0 +1,113 @@
+#include "tests/main_window/MainWindowFixture.h"
+
+#include "main_window/PictureSet.h"
+#include "platform/Random.h"
+
+#include <random>
+
+namespace pellora::testing {
+
+namespace {
+
+constexpr std::uint32_t FixedSeed = 2024;
+
+std::string name(QColor colour) {
+    return colour.name().toStdString();
+}
+
+} // namespace
+
+QColor FrameColour(int color, int frame) {
+    return {40 + 30 * color, 60 + 70 * frame, 90 + 20 * color};
+}
+
+QColor StatusColour(StatusPicture status) {
+    constexpr std::array<QColor, 3> colours{{{250, 100, 0}, {0, 250, 100}, {100, 0, 250}}};
+    return colours.at(static_cast<std::size_t>(status));
+}
+
+QString ImagesFile(const std::string& spelledPath) {
+    return QString::fromStdString(spelledPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void WriteImagesFolder(const WorkingFolder& folder) {
+    folder.WriteBmp(ImagesFile("Images\\Clear.bmp"), FilledImage(40, 40, ClearColour));
+    for (int color = 0; color < ColorCount; ++color) {
+        for (int frame = 0; frame < FrameCount; ++frame) {
+            folder.WriteBmp(ImagesFile(PictureSet::BallFrameFileName(color, frame)),
+                            FilledImage(40, 40, FrameColour(color, frame)));
+        }
+    }
+    folder.WriteBmp("Images/F-Pick.bmp", FilledImage(150, 150, StatusColour(StatusPicture::Pick)));
+    folder.WriteBmp("Images/F-going.bmp", FilledImage(150, 150, StatusColour(StatusPicture::Going)));
+    folder.WriteBmp("Images/F-Picked.bmp", FilledImage(150, 150, StatusColour(StatusPicture::Picked)));
+    folder.WriteFile("Images/Rec.txt", "150\r\n");
+}
+
+MainWindowTest::MainWindowTest() {
+    ResetGame();
+    SetRandomSource([engine = std::mt19937(FixedSeed)](std::int32_t n) mutable {
+        return static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n));
+    });
+    WriteImagesFolder(folder);
+}
+
+MainWindowTest::~MainWindowTest() {
+    CloseMainWindow();
+    ResetGame();
+    SetRandomSource({});
+}
+
+void MainWindowTest::CreateMainWindow() {
+    form = CreateForm<TForm1>();
+}
+
+void MainWindowTest::CloseMainWindow() {
+    if (form) {
+        form->Close();
+        form.reset();
+    }
+}
+
+void MainWindowTest::SetBoard(const BoardText& rows) {
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) {
+            Occupied[col][row] = 0;
+            Balls[col][row].reset();
+            const char cell = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            if (cell != '.') {
+                auto ball = std::make_unique<TBall>();
+                ball->Color = cell - '0';
+                ball->Picture = BallFrames[ball->Color][0];
+                ball->Phase = 1;
+                Balls[col][row] = std::move(ball);
+                Occupied[col][row] = 1;
+            }
+        }
+    }
+    form->RepaintBoard();
+}
+
+int MainWindowTest::BallCount() const {
+    int count = 0;
+    for (const auto& column : Occupied) {
+        for (const std::uint8_t cell : column) {
+            count += cell;
+        }
+    }
+    return count;
+}
+
+std::string MainWindowTest::CellColour(const QImage& board, int col, int row, QPoint offset) {
+    return ColourName(board.pixel(QPoint(col * TDrawGrid::Pitch, row * TDrawGrid::Pitch) + offset));
+}
+
+std::string MainWindowTest::ModelColour(int col, int row) {
+    if (Occupied[col][row] == 0) {
+        return name(ClearColour);
+    }
+    const TBall& ball = *Balls[col][row];
+    return name(FrameColour(ball.Color, ball.Phase - 1));
+}
+
+} // namespace pellora::testing

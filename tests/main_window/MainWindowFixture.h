@@ -1,0 +1,56 @@
+// What the main window's tests stand on: an Images folder of flat-coloured pictures written by the
+// test, a record of 150, a generator with a fixed seed, and boards written as nine strings of nine
+// characters ('.' empty, '0'..'6' a ball of that colour resting on its first frame).
+#pragma once
+
+#include "main_window/Unit1.h"
+#include "tests/support/Windows.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string_view>
+
+namespace pellora::testing {
+
+using BoardText = std::array<std::string_view, BoardSize>;
+
+inline constexpr QColor ClearColour{20, 24, 28};
+inline constexpr QColor GridLineColour = TDrawGrid::LineColor;
+
+// A colour of its own for every frame of every ball colour.
+QColor FrameColour(int color, int frame);
+QColor StatusColour(StatusPicture status);
+
+// Every picture of the set as a flat picture of its colour, and "Images\Rec.txt" holding 150.
+void WriteImagesFolder(const WorkingFolder& folder);
+
+// The file of a picture of the set, as the folder names it ("Images/B-Vi-3.bmp").
+QString ImagesFile(const std::string& spelledPath);
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    // Makes the main window as the application does: built, then FormCreate.
+    void CreateMainWindow();
+    // Closes it (FormClose) and destroys it.
+    void CloseMainWindow();
+
+    // Replaces the board model with `rows` and repaints the board.
+    void SetBoard(const BoardText& rows);
+    int BallCount() const;
+
+    QImage GrabBoard() { return Grab(*form->DrawGrid1); }
+    // The colour `offset` pixels into the cell's top-left corner, as "#rrggbb".
+    static std::string CellColour(const QImage& board, int col, int row, QPoint offset = {20, 20});
+    // The colour the model says the cell shows: its ball's current frame or the empty cell.
+    static std::string ModelColour(int col, int row);
+
+    WorkingFolder folder;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace pellora::testing

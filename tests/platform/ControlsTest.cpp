@@ -1,0 +1,174 @@
+// The small controls: picture clicks and fitting, the read-only box, the bevel's edges, and the
+// confirmation dialog.
+#include "platform/Bevel.h"
+#include "platform/Edit.h"
+#include "platform/Failure.h"
+#include "platform/Image.h"
+#include "platform/MessageDialog.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Windows.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace pellora {
+namespace {
+
+struct ClickCase {
+    const char* gesture;
+    std::function<void(QWidget&)> perform;
+    int clicks;
+};
+
+TEST(Image, ClickIsALeftPressAndReleaseOverIt) {
+    const QPoint inside(30, 30);
+    const QPoint outside(90, 30);
+    const ClickCase cases[] = {
+        {"click", [&](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, inside); }, 1},
+        {"double-click",
+         [&](QWidget& w) {
+             QTest::mouseClick(&w, Qt::LeftButton, {}, inside);
+             QTest::mouseDClick(&w, Qt::LeftButton, {}, inside);
+             QTest::mouseRelease(&w, Qt::LeftButton, {}, inside);
+         },
+         1},
+        {"right click", [&](QWidget& w) { QTest::mouseClick(&w, Qt::RightButton, {}, inside); }, 0},
+        {"middle click", [&](QWidget& w) { QTest::mouseClick(&w, Qt::MiddleButton, {}, inside); }, 0},
+        {"released outside",
+         [&](QWidget& w) {
+             QTest::mousePress(&w, Qt::LeftButton, {}, inside);
+             QTest::mouseRelease(&w, Qt::LeftButton, {}, outside);
+         },
+         0},
+        {"release alone", [&](QWidget& w) { QTest::mouseRelease(&w, Qt::LeftButton, {}, inside); }, 0},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        TImage image(nullptr, ImageFit::OwnSize);
+        image.resize(60, 60);
+        int clicks = 0;
+        image.OnClick = [&] { ++clicks; };
+        c.perform(image);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST(Image, ShowsItsPictureAtItsOwnSizeOrStretched) {
+    QImage quarters(2, 2, QImage::Format_RGB32);
+    quarters.setPixel(0, 0, qRgb(255, 0, 0));
+    quarters.setPixel(1, 0, qRgb(0, 255, 0));
+    quarters.setPixel(0, 1, qRgb(0, 0, 255));
+    quarters.setPixel(1, 1, qRgb(255, 255, 0));
+    QWidget holder;
+    holder.resize(100, 50);
+    holder.setAutoFillBackground(true);
+    holder.setPalette(QPalette(Qt::black));
+    TImage ownSize(&holder, ImageFit::OwnSize);
+    ownSize.setGeometry(0, 0, 40, 40);
+    ownSize.SetPicture(TBitmap(quarters));
+    TImage stretched(&holder, ImageFit::Stretch);
+    stretched.setGeometry(50, 0, 40, 40);
+    stretched.SetPicture(TBitmap(quarters));
+
+    const QImage image = testing::Grab(holder);
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(20, 20), qRgb(0, 0, 0)) << "the rest of the control shows what is behind it";
+    EXPECT_EQ(image.pixel(50 + 5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(50 + 35, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(50 + 5, 35), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(50 + 35, 35), qRgb(255, 255, 0));
+}
+
+TEST(Image, AFailedLoadKeepsThePictureShownBefore) {
+    testing::WorkingFolder folder;
+    TImage image(nullptr, ImageFit::Stretch);
+    image.SetPicture(TBitmap(testing::FilledImage(320, 240, Qt::red)));
+    EXPECT_THROW(image.LoadFromFile("Images\\Tutorial.bmp"), Failure);
+    EXPECT_EQ(image.Picture().Image(), testing::FilledImage(320, 240, Qt::red));
+}
+
+TEST(Edit, TakesTheFocusButNoTyping) {
+    QWidget window;
+    auto* first = new TEdit(&window, QStringLiteral("0"));
+    auto* second = new TEdit(&window, QStringLiteral("Record: 0"));
+    second->move(0, 30);
+    ASSERT_TRUE(testing::ShowActive(window));
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClicks(second, "12");
+    QTest::keyClick(second, Qt::Key_Backspace);
+    QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(second->text(), QStringLiteral("Record: 0"));
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_TRUE(first->hasFocus());
+}
+
+TEST(Bevel, IsDarkOnTopAndLeftAndLightOnBottomAndRight) {
+    QWidget holder;
+    holder.resize(30, 20);
+    holder.setAutoFillBackground(true);
+    holder.setPalette(QPalette(Qt::blue));
+    auto* bevel = new TBevel(&holder);
+    bevel->setGeometry(0, 0, 30, 20);
+    const QImage image = testing::Grab(holder);
+    const QRgb dark = holder.palette().color(QPalette::Dark).rgb();
+    const QRgb light = holder.palette().color(QPalette::Light).rgb();
+    ASSERT_NE(dark, light);
+    EXPECT_EQ(image.pixel(0, 0), dark);
+    EXPECT_EQ(image.pixel(15, 0), dark);
+    EXPECT_EQ(image.pixel(0, 10), dark);
+    EXPECT_EQ(image.pixel(29, 0), light);
+    EXPECT_EQ(image.pixel(29, 10), light);
+    EXPECT_EQ(image.pixel(15, 19), light);
+    EXPECT_EQ(image.pixel(0, 19), light);
+    EXPECT_EQ(image.pixel(15, 10), QColor(Qt::blue).rgb()) << "nothing inside";
+}
+
+struct AnswerCase {
+    const char* answer;
+    std::function<void(QMessageBox&)> give;
+    ModalResult result;
+};
+
+TEST(Confirmation, AsksWithYesAndNoAndTellsHowItWasAnswered) {
+    const AnswerCase cases[] = {
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, ModalResult::Yes},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, ModalResult::No},
+        {"No clicked", [](QMessageBox& box) { box.buttons().at(1)->click(); }, ModalResult::No},
+        {"closed from the title bar", [](QMessageBox& box) { box.close(); }, ModalResult::Cancel},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.answer);
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        bool yesIsDefault = false;
+        testing::WhenLoopTurns([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            caption = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            yesIsDefault = box->defaultButton() != nullptr && box->defaultButton()->text() == "&Yes";
+            c.give(*box);
+        });
+        EXPECT_EQ(AskConfirmation(QStringLiteral("Do you really want to quit?")), c.result);
+        EXPECT_EQ(caption, QStringLiteral("Confirm"));
+        EXPECT_EQ(icon, QMessageBox::Question);
+        EXPECT_EQ(buttons, (QStringList{"&Yes", "&No"}));
+        EXPECT_TRUE(yesIsDefault);
+    }
+}
+
+} // namespace
+} // namespace pellora

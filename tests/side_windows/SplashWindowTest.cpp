@@ -1,0 +1,106 @@
+// The splash window: the logo, the tutorial after the first click, closed by the second; a double
+// click is one click; a tutorial that cannot be loaded leaves the logo and the splash still closes.
+#include "ModalPlay.h"
+#include "side_windows/Unit2.h"
+#include "tests/support/Printers.h"
+#include "tests/support/RecordedErrors.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace pellora {
+namespace {
+
+using testing::CentrePixel;
+using testing::ColourName;
+using testing::FilledImage;
+using testing::Grab;
+using testing::PlayModal;
+
+constexpr QRgb LogoColour = 0xFFC03020;
+constexpr QRgb TutorialColour = 0xFF2040C0;
+
+// Pictures far smaller than the window: a colour reaching the picture's far corner shows it stretched.
+class SplashWindow : public ::testing::Test {
+protected:
+    SplashWindow() {
+        folder.WriteBmp("Images/LOgo.bmp", FilledImage(4, 3, QColor(LogoColour)));
+        folder.WriteBmp("Images/Tutorial.bmp", FilledImage(4, 3, QColor(TutorialColour)));
+    }
+
+    static std::string shown(TForm2& form) { return ColourName(CentrePixel(*form.Image1)); }
+    static std::string shownInFarCorner(TForm2& form) {
+        return ColourName(Grab(*form.Image1).pixel(form.Image1->width() - 1, form.Image1->height() - 1));
+    }
+
+    testing::WorkingFolder folder;
+};
+
+void click(TForm2& form) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton);
+}
+
+// Through the window system, as a mouse does it: press, release, press, release in quick succession,
+// the second press arriving as a double click.
+void doubleClick(TForm2& form) {
+    const QPoint centre = form.Image1->mapTo(&form, form.Image1->rect().center());
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+TEST_F(SplashWindow, ShowsTheTutorialAtTheFirstClickAndClosesAtTheSecond) {
+    const auto form = CreateForm<TForm2>();
+    EXPECT_EQ(form->ClickCount, 0);
+    EXPECT_EQ(form->size(), QSize(331, 251));
+    EXPECT_EQ(form->Image1->size(), QSize(320, 240));
+
+    const ModalResult result = PlayModal(*form, [](TForm2& splash) {
+        EXPECT_EQ(shownInFarCorner(splash), ColourName(LogoColour));
+        click(splash);
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_EQ(shown(splash), ColourName(TutorialColour));
+        EXPECT_EQ(shownInFarCorner(splash), ColourName(TutorialColour));
+        click(splash);
+        EXPECT_FALSE(splash.isVisible());
+    });
+
+    EXPECT_EQ(result, ModalResult::Cancel);
+    EXPECT_EQ(form->ClickCount, 2);
+}
+
+TEST_F(SplashWindow, CountsADoubleClickOnce) {
+    const auto form = CreateForm<TForm2>();
+
+    PlayModal(*form, [](TForm2& splash) {
+        doubleClick(splash);
+        EXPECT_EQ(splash.ClickCount, 1);
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_EQ(shown(splash), ColourName(TutorialColour));
+        click(splash);
+    });
+
+    EXPECT_EQ(form->ClickCount, 2);
+}
+
+TEST_F(SplashWindow, KeepsTheLogoWhenTheTutorialIsMissingAndStillClosesAtTheSecondClick) {
+    ASSERT_TRUE(QFile::remove(folder.Path() + "/Images/Tutorial.bmp"));
+    const testing::RecordedErrors errors;
+    const auto form = CreateForm<TForm2>();
+    ASSERT_TRUE(errors.Reports().empty());
+
+    PlayModal(*form, [&errors](TForm2& splash) {
+        click(splash);
+        EXPECT_EQ(errors.Texts(), QStringList{"Cannot open file Images\\Tutorial.bmp."});
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_EQ(shown(splash), ColourName(LogoColour));
+        click(splash);
+    });
+
+    EXPECT_EQ(errors.Reports().size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
+} // namespace pellora
