@@ -4,16 +4,18 @@
 //
 //   pellora_bench_window [runs]    (default 200)
 //
-// 1. Loading the picture set: the empty cell, the 21 ball frames and the 3 status pictures read from
-//    Images with the game's own BMP decoder and made into pixmaps, against Qt's BMP reader on the
-//    same files. Goal: under 10 ms.
-// 2. A full repaint of the board: every one of the 81 cells drawn with its picture, against the
-//    least such a repaint can cost, 81 pixmaps drawn with QPainter on an offscreen image.
-//    Goal: under 1 ms.
-// The game's own picture set and board view live in main_window/; until that library is part of
-// the build, each figure of the game's side says so and only its baseline is printed (the two
-// functions marked "main window" below are where they are measured).
+// 1. Loading the picture set: the game's PictureSet::CreateAndLoad (the empty cell, the 21 ball
+//    frames and the 3 status pictures read from Images), and the bare decoding of the same files by
+//    the game's BMP decoder into pixmaps, against Qt's BMP reader on the same files.
+//    Goal: under 10 ms.
+// 2. A full repaint of the board: RepaintBoard of the shown main window on a crowded board, every
+//    one of the 81 cells drawn from the model, against the least such a repaint can cost, 81
+//    pixmaps drawn with QPainter on an offscreen image. Goal: under 1 ms.
+#include "main_window/PictureSet.h"
+#include "main_window/Unit1.h"
 #include "platform/BmpDecoder.h"
+#include "platform/Random.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QColor>
@@ -28,7 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,11 +81,6 @@ void printFigure(const char* what, double figure, double baseline, double goal) 
                 baseline, figure / baseline, goal);
 }
 
-void printBaselineOnly(const char* what, double baseline, const char* missing) {
-    std::printf("  %-44s not measured: %s\n", what, missing);
-    std::printf("  %-44s %8.3f ms\n", "baseline", baseline);
-}
-
 QByteArray readFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -110,23 +107,36 @@ QPixmap decodeWithQt(const std::string& path) {
     return QPixmap::fromImage(QImage(QString::fromStdString(path), "BMP"));
 }
 
-// Main window: the game's picture set loaded from Images. Nothing until main_window/ is built.
-std::optional<double> gamePictureSetMilliseconds(int) {
-    return std::nullopt;
+double gamePictureSetMilliseconds(int runs) {
+    return medianMilliseconds(runs, [] {
+        pellora::PictureSet pictures;
+        pictures.CreateAndLoad();
+    });
 }
 
-// Main window: a full repaint of the board of a crowded game. Nothing until main_window/ is built.
-std::optional<double> gameRepaintMilliseconds(int) {
-    return std::nullopt;
+// The main window made as the game makes it (its creation reads the record and the pictures from
+// Images), shown offscreen over a board with balls on two cells in three.
+double gameRepaintMilliseconds(int runs) {
+    constexpr std::uint32_t BoardSeed = 6;
+    constexpr int BallsOnBoard = 54;
+    pellora::RandSeed(BoardSeed);
+    auto form = std::make_unique<pellora::TForm1>();
+    form->DoCreate();
+    form->show();
+    for (int ball = pellora::BallsAtStart; ball < BallsOnBoard; ++ball) {
+        pellora::AddRandomBall();
+    }
+    QApplication::processEvents();
+    const double figure = medianMilliseconds(runs, [&] { form->RepaintBoard(); });
+    form->close();
+    form.reset();
+    pellora::ResetGame();
+    return figure;
 }
 
 void benchPictureSet(int runs) {
     const std::vector<std::string> files = pictureSetFiles();
     std::printf("Loading the picture set (%zu files), median of %d runs:\n", files.size(), runs);
-    if (!QFile::exists(QString::fromStdString(files.front()))) {
-        std::printf("  no rendered pictures in Images/ (run it from a build folder that has them)\n");
-        return;
-    }
     std::vector<QPixmap> pixmaps;
     const double qt = medianMilliseconds(runs, [&] {
         pixmaps.clear();
@@ -140,13 +150,10 @@ void benchPictureSet(int runs) {
             pixmaps.push_back(decodeWithOurDecoder(file));
         }
     });
-    printFigure("our decoder to pixmaps, the game's way", ours, qt, PictureSetGoalMilliseconds);
-    if (const auto game = gamePictureSetMilliseconds(runs)) {
-        printFigure("the game's picture set", *game, qt, PictureSetGoalMilliseconds);
-    } else {
-        std::printf("  %-44s not measured: needs the main window (main_window/)\n", "the game's picture set");
-    }
-    std::printf("  baseline: Qt's BMP reader on the same files\n");
+    printFigure("the game's picture set (CreateAndLoad)", gamePictureSetMilliseconds(runs), qt,
+                PictureSetGoalMilliseconds);
+    printFigure("the same files by our decoder to pixmaps", ours, qt, PictureSetGoalMilliseconds);
+    std::printf("  baseline: Qt's BMP reader on the same files, to pixmaps\n");
 }
 
 void benchRepaint(int runs) {
@@ -168,11 +175,8 @@ void benchRepaint(int runs) {
             }
         }
     });
-    if (const auto game = gameRepaintMilliseconds(runs)) {
-        printFigure("the main window's board", *game, baseline, RepaintGoalMilliseconds);
-    } else {
-        printBaselineOnly("the main window's board", baseline, "needs the main window (main_window/)");
-    }
+    printFigure("RepaintBoard of the shown main window", gameRepaintMilliseconds(runs), baseline,
+                RepaintGoalMilliseconds);
     std::printf("  baseline: 81 pixmaps of 40 x 40 drawn with QPainter on an offscreen image\n");
 }
 
@@ -194,6 +198,12 @@ int runsFrom(int argc, char** argv) {
 int main(int argc, char** argv) {
     const int runs = runsFrom(argc, argv);
     QApplication application(argc, argv);
+    // The main window's creation would stop at an error box without them.
+    if (!QFile::exists("Images/Clear.bmp") || !QFile::exists("Images/Rec.txt")) {
+        std::fprintf(
+            stderr, "no Images folder with the pictures and the record here: run it from the build folder\n");
+        return 1;
+    }
     benchPictureSet(runs);
     benchRepaint(runs);
     return 0;

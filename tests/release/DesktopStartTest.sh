@@ -1,0 +1,74 @@
+#!/bin/bash
+# The installed game started as the desktop starts it, in a real X server: its launcher run from a
+# fresh install with a fresh home. The game must come up with the splash window, working in the
+# player's folder and holding that folder's record open, and go on to its main window when the
+# splash is clicked through; the player's record stays as it was.
+#
+#   DesktopStartTest.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+scratch=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$scratch/game.log" ] && sed 's/^/  game: /' "$scratch/game.log"
+    exit 1
+}
+
+prefix=$scratch/prefix
+home=$scratch/home
+folder=$home/.local/share/pellora
+mkdir "$home"
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
+
+# A private server: the number it picks is written to descriptor 3.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$scratch/display")"
+
+env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+    "$prefix/bin/pellora" >"$scratch/game.log" 2>&1 &
+game_pid=$!
+
+# Qt marks its windows with the process's id, the launcher's own, as it replaced itself with the game.
+splash=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1) ||
+    fail "no window within 20 s"
+[ "$(readlink "/proc/$game_pid/exe")" = "$prefix/libexec/pellora/pellora" ] || fail "the launcher did not start the game"
+[ "$(readlink "/proc/$game_pid/cwd")" = "$folder" ] || fail "the game runs in $(readlink "/proc/$game_pid/cwd")"
+ls -l "/proc/$game_pid/fd" | grep -qF -- "-> $folder/Images/Rec.txt" ||
+    fail "the game does not hold the player's record open"
+[ "$(od -An -c "$folder/Images/Rec.txt" | tr -s ' ')" = " 0 \r \n" ] || fail "the new record is not 0"
+
+# The splash: the logo, a click, the tutorial, a click; the clicks apart, so that they are not one
+# double click.
+eval "$(xdotool getwindowgeometry --shell "$splash")"
+for _ in 1 2; do
+    xdotool mousemove --window "$splash" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+    sleep 0.7
+done
+timeout 20 xdotool search --sync --onlyvisible --name '^Pellora$' >/dev/null || fail "no main window after the splash"
+
+# Ended as by a logout: a kill must leave the player's record as it was, too.
+kill "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" = 143 ] || fail "the game ended with status $status, not by the kill"
+[ "$(od -An -c "$folder/Images/Rec.txt" | tr -s ' ')" = " 0 \r \n" ] || fail "the record changed"
+echo "Started from its launcher in a real X server, in $folder"
