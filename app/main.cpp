@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     application.CreateForm(pellora::Form3);
     application.CreateForm(pellora::Form4);
     pellora::Form1->SetGameOverWindow(pellora::Form4);
+    pellora::Form1->SetHelpWindow(pellora::Form3);
 
     // The logo, then the tutorial, before the board is ever seen.
     pellora::Form2->ShowModal();

@@ -119,17 +119,33 @@ void TForm1::connectHandlers() {
     DrawGrid1->OnDrawCell = [this](int col, int row, const QRect& rect, GridDrawState state) {
         DrawGrid1DrawCell(col, row, rect, state);
     };
+    // After FormClose the game is over for good, whatever input or tick still arrives.
+    DrawGrid1->OnSelectCell = [this](int col, int row, bool& canSelect) {
+        if (!closed_) {
+            DrawGrid1SelectCell(col, row, canSelect);
+        }
+    };
+    Timer1->OnTimer = [this] {
+        if (!closed_) {
+            Timer1Timer();
+        }
+    };
+    Timer2->OnTimer = [this] {
+        if (!closed_) {
+            Timer2Timer();
+        }
+    };
+    Image2->OnClick = [this] { Image2Click(); };
+    Image3->OnClick = [this] { Image3Click(); };
+    Image4->OnClick = [this] { Image4Click(); };
 }
 
 void TForm1::FormCreate() {
     FirstFailure failure;
     Score = 0;
     Randomize();
-    failure.Attempt([] { ReadRecord(); },
-                    [this] {
-                        BestScore = 0;
-                        SetRecordText("0");
-                    });
+    // A record that cannot be read counts as 0; the record box keeps what the read left there.
+    failure.Attempt([] { ReadRecord(); }, [] { BestScore = 0; });
     Moving = false;
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
     DrawGrid1->SetDefaultDrawing(false);

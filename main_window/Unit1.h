@@ -25,6 +25,8 @@ public:
 
     // Shown modally at the end of each game; none (or a window since destroyed) shows nothing.
     void SetGameOverWindow(TForm* window) { gameOverWindow_ = window; }
+    // Shown modally by the help picture; none (or a window since destroyed) shows nothing.
+    void SetHelpWindow(TForm* window) { helpWindow_ = window; }
 
     const PictureSet& Pictures() const { return pictures_; }
 
@@ -61,13 +63,29 @@ private:
     // Paints a cell from the board model: its ball's picture or the empty cell, at (41·col, 41·row),
     // and the focus rectangle when it is focused.
     void DrawGrid1DrawCell(int col, int row, const QRect& rect, GridDrawState state);
+    // A pick on the board: a ball is selected (the one selected before back on its first frame), an
+    // empty cell becomes the goal of the selected ball's move when a route leads there. During a move
+    // every pick is ignored; the current cell still follows it.
+    void DrawGrid1SelectCell(int col, int row, bool& canSelect);
+    // The pulse: the selected ball steps to its next frame and is drawn on its cell.
+    void Timer1Timer();
+    // The walk: the moving ball one route cell further each tick, the landing on the tick after the
+    // last cell, then the whole board repainted and the status Pick.
+    void Timer2Timer();
+    // The command pictures: restart and quit after the player confirms, help at once.
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
 
     void buildLayout();
     void connectHandlers();
+    // Draws `picture` on the cell of route entry `entry` (search coordinates, 1-based).
+    void drawRouteCell(std::int32_t entry, const TBitmap* picture);
     bool canDraw() const { return !pictures_.Released(); }
 
     PictureSet pictures_;
     QPointer<TForm> gameOverWindow_;
+    QPointer<TForm> helpWindow_;
     bool closed_ = false;
 };
 

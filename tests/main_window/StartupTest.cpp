@@ -53,7 +53,8 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         {"no record file", remove("Images/Rec.txt"), "File not found.", "Record: 0", 25},
         {"a record that is no number",
          [](const WorkingFolder& folder) { folder.WriteFile("Images/Rec.txt", "1x5\r\n"); },
-         "'1x5' is not a valid integer value.", "Record: 0", 25},
+         // The box keeps the line as read; only the record itself counts as 0.
+         "'1x5' is not a valid integer value.", "Record: 1x5", 25},
         {"no empty-cell picture", remove("Images/Clear.bmp"), "Cannot open file Images\\Clear.bmp.",
          "Record: 150", 0},
         {"an empty-cell picture that is no BMP",
@@ -89,7 +90,7 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
 
         EXPECT_EQ(errors.Texts(), c.report ? QStringList{QString::fromLatin1(c.report)} : QStringList{});
         EXPECT_EQ(form->Edit2->text(), QString::fromLatin1(c.recordText));
-        EXPECT_EQ(BestScore, c.recordText == std::string("Record: 0") ? 0 : 150);
+        EXPECT_EQ(BestScore, c.recordText == std::string("Record: 150") ? 150 : 0);
 
         const std::vector<const TBitmap*> pictures = setInLoadOrder(form->Pictures());
         int loaded = 0;

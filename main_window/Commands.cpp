@@ -1,0 +1,41 @@
+// The three command pictures of the main window: restart, help and quit.
+//
+// Restart and quit ask first; while the question is open the timers keep ticking, so a move under way
+// may land (and even end the game) behind it. The answer is acted on when the question closes, over
+// whatever the board has become by then.
+#include "main_window/Unit1.h"
+#include "platform/MessageDialog.h"
+
+namespace pellora {
+
+namespace {
+
+constexpr char RestartQuestion[] = "Do you really want to restart game?";
+constexpr char QuitQuestion[] = "Do you really want to quit?";
+
+bool playerConfirms(const char* question) {
+    return AskConfirmation(QString::fromLatin1(question)) == ModalResult::Yes;
+}
+
+} // namespace
+
+void TForm1::Image2Click() {
+    // A restart drops the current score unsaved, even one above the record.
+    if (playerConfirms(RestartQuestion)) {
+        NewGame();
+    }
+}
+
+void TForm1::Image3Click() {
+    if (helpWindow_ != nullptr) {
+        helpWindow_->ShowModal();
+    }
+}
+
+void TForm1::Image4Click() {
+    if (playerConfirms(QuitQuestion)) {
+        Close();
+    }
+}
+
+} // namespace pellora

@@ -1,0 +1,282 @@
+// Play on the main window, driven by real presses and keys, with the timers ticked by hand: picks, the
+// pulse, the walk and the landing, the end of a game and a restart during a move.
+#include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/Printers.h"
+
+#include <QTest>
+#include <optional>
+
+namespace pellora::testing {
+namespace {
+
+constexpr int Pitch = TDrawGrid::Pitch;
+
+const BoardText EmptyBoard{".........", ".........", ".........", ".........", ".........",
+                           ".........", ".........", ".........", "........."};
+
+class Play : public MainWindowTest {
+protected:
+    Play() {
+        CreateMainWindow();
+        // Shown, so that every repaint the grid asks for is done before the next step, as on a screen.
+        EXPECT_TRUE(ShowActive(*form));
+    }
+
+    void Pick(int col, int row) {
+        QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {}, QPoint(col * Pitch + 20, row * Pitch + 20));
+        QCoreApplication::processEvents();
+    }
+    void Key(Qt::Key key) {
+        QTest::keyClick(form->DrawGrid1, key);
+        QCoreApplication::processEvents();
+    }
+    // Ticks Timer2 until the move lands; returns the number of ticks it took.
+    int TicksToLand() {
+        int ticks = 0;
+        while (Moving && ticks < 100) {
+            form->Timer2->Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    StatusPicture Status() const {
+        for (const StatusPicture status :
+             {StatusPicture::Pick, StatusPicture::Going, StatusPicture::Picked}) {
+            if (form->Image1->Picture().Image().pixel(0, 0) == StatusColour(status).rgb()) {
+                return status;
+            }
+        }
+        ADD_FAILURE() << "no status picture shown";
+        return StatusPicture::Pick;
+    }
+
+    void ExpectBoardShowsModel() {
+        const QImage board = GrabBoard();
+        for (int col = 0; col < BoardSize; ++col) {
+            for (int row = 0; row < BoardSize; ++row) {
+                EXPECT_EQ(CellColour(board, col, row), ModelColour(col, row)) << "cell " << col << "," << row;
+            }
+        }
+    }
+
+    static std::string Frame(int color, int frame) { return ColourName(FrameColour(color, frame).rgb()); }
+    static std::string Clear() { return ColourName(ClearColour.rgb()); }
+};
+
+TEST_F(Play, TheBallWalksItsRouteCellByCellAndLandsOnTheTickAfterTheLast) {
+    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
+              ".........", "........6"});
+    Pick(0, 0); // the current cell from the start: picked like any other
+    EXPECT_EQ(Status(), StatusPicture::Picked);
+    Pick(3, 2);
+    ASSERT_TRUE(Moving);
+    EXPECT_FALSE(Selected);
+    EXPECT_EQ(Status(), StatusPicture::Going);
+
+    struct Step {
+        std::optional<GridCell> cleared;
+        GridCell drawn;
+    };
+    const Step walk[] = {
+        {std::nullopt, {0, 0}},   {GridCell{0, 0}, {0, 1}}, {GridCell{0, 1}, {0, 2}},
+        {GridCell{0, 2}, {1, 2}}, {GridCell{1, 2}, {2, 2}},
+    };
+    int tick = 0;
+    for (const Step& step : walk) {
+        SCOPED_TRACE(::testing::Message() << "tick " << ++tick);
+        form->Timer1->Tick(); // nothing pulses during a move
+        form->Timer2->Tick();
+        const QImage board = GrabBoard();
+        if (step.cleared) {
+            EXPECT_EQ(CellColour(board, step.cleared->col, step.cleared->row), Clear());
+        }
+        EXPECT_EQ(CellColour(board, step.drawn.col, step.drawn.row), Frame(2, 0));
+        EXPECT_TRUE(Moving);
+        EXPECT_EQ(Occupied[0][0], 1) << "the model keeps the ball on its start cell";
+        EXPECT_EQ(Occupied[3][2], 0);
+        EXPECT_EQ(Status(), StatusPicture::Going);
+    }
+
+    form->Timer2->Tick();
+    EXPECT_FALSE(Moving);
+    EXPECT_EQ(Occupied[0][0], 0);
+    ASSERT_EQ(Occupied[3][2], 1);
+    EXPECT_EQ(Balls[3][2]->Color, 2);
+    EXPECT_EQ(BallCount(), 2 + 3) << "three new balls after a move that took nothing off";
+    EXPECT_EQ(Status(), StatusPicture::Pick);
+    ExpectBoardShowsModel();
+}
+
+TEST_F(Play, AMoveOfNStepsTakesNPlusOneTicks) {
+    struct MoveCase {
+        const char* name;
+        BoardText board;
+        GridCell from;
+        GridCell to;
+        int steps;
+    };
+    const MoveCase cases[] = {
+        {"one step",
+         {"2........", ".........", ".........", ".........", ".........", ".........", ".........",
+          ".........", "........."},
+         {0, 0},
+         {1, 0},
+         1},
+        {"the longest corridor",
+         {"01.......", ".5252525.", ".6363636.", ".1414141.", ".2525252.", ".3636363.", ".4141414.",
+          ".5252525.", "........."},
+         {0, 0},
+         {2, 0},
+         30},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard(c.board);
+        Pick(c.from.col, c.from.row);
+        Pick(c.to.col, c.to.row);
+        ASSERT_TRUE(Moving);
+        EXPECT_EQ(TicksToLand(), c.steps + 1);
+        EXPECT_EQ(Occupied[c.to.col][c.to.row], 1);
+        EXPECT_EQ(Occupied[c.from.col][c.from.row], 0);
+    }
+}
+
+TEST_F(Play, ThePickedBallPulsesThroughItsFramesOneTickEach) {
+    SetBoard({".........", ".4.......", ".........", ".........", ".........", ".....5...", ".........",
+              ".........", "........."});
+    Pick(1, 1);
+    const auto shown = [this](int col, int row) { return CellColour(GrabBoard(), col, row); };
+    const auto tick = [this] {
+        form->Timer1->Tick();
+        form->Timer2->Tick(); // no move: nothing
+    };
+    tick();
+    EXPECT_EQ(shown(1, 1), Frame(4, 1));
+    tick();
+    EXPECT_EQ(shown(1, 1), Frame(4, 2));
+    tick();
+    EXPECT_EQ(shown(1, 1), Frame(4, 0));
+    tick();
+    EXPECT_EQ(shown(1, 1), Frame(4, 1));
+
+    Pick(1, 1); // again: the cycle starts over
+    EXPECT_EQ(Balls[1][1]->Phase, 1);
+    tick();
+    EXPECT_EQ(shown(1, 1), Frame(4, 1));
+    EXPECT_EQ(Status(), StatusPicture::Picked);
+
+    Pick(5, 5); // another ball: the first goes back to its first frame at once
+    EXPECT_EQ(Balls[1][1]->Phase, 1);
+    EXPECT_EQ(Balls[1][1]->Picture, BallFrames[4][0]);
+    EXPECT_EQ(shown(1, 1), Frame(4, 0));
+    EXPECT_EQ(shown(5, 5), Frame(5, 0));
+    tick();
+    EXPECT_EQ(shown(5, 5), Frame(5, 1));
+    EXPECT_EQ(shown(1, 1), Frame(4, 0));
+}
+
+TEST_F(Play, APickThatLeadsNowhereChangesNothing) {
+    SetBoard({"03.......", "4........", ".........", ".........", ".........", ".........", ".........",
+              ".........", "........."});
+    Pick(5, 5); // nothing selected: nothing to move
+    EXPECT_FALSE(Selected);
+    Pick(0, 0);
+    Pick(5, 5); // walled in
+    EXPECT_TRUE(Selected);
+    EXPECT_FALSE(Moving);
+    EXPECT_EQ(SelCol, 0);
+    EXPECT_EQ(SelRow, 0);
+    EXPECT_EQ(Status(), StatusPicture::Picked);
+    form->Timer1->Tick();
+    EXPECT_EQ(CellColour(GrabBoard(), 0, 0), Frame(0, 1)) << "still pulsing";
+}
+
+TEST_F(Play, KeysPickLikePresses) {
+    SetBoard({".........", ".........", ".........", ".........", "....12...", ".........", ".........",
+              ".........", "........."});
+    Pick(4, 4);
+    Key(Qt::Key_Right); // onto another ball: the selection moves to it
+    EXPECT_TRUE(Selected);
+    EXPECT_EQ(SelCol, 5);
+    EXPECT_EQ(Balls[4][4]->Phase, 1);
+    Key(Qt::Key_Right); // onto the empty neighbour: a one-step move
+    ASSERT_TRUE(Moving);
+    EXPECT_EQ(TicksToLand(), 2);
+    ASSERT_EQ(Occupied[6][4], 1);
+    EXPECT_EQ(Balls[6][4]->Color, 2);
+}
+
+TEST_F(Play, PicksDuringAMoveAreIgnoredWhileTheCurrentCellFollowsThem) {
+    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
+              ".........", "........6"});
+    Pick(0, 0);
+    Pick(3, 2);
+    form->Timer2->Tick();
+    Pick(8, 8);        // a ball
+    Key(Qt::Key_Left); // an empty cell
+    EXPECT_EQ(form->DrawGrid1->CurrentCell(), (GridCell{7, 8}));
+    EXPECT_FALSE(Selected);
+    EXPECT_EQ(SelCol, 0);
+    EXPECT_EQ(SelRow, 0);
+    EXPECT_EQ(Status(), StatusPicture::Going);
+    EXPECT_EQ(TicksToLand(), 5);
+    EXPECT_EQ(Occupied[3][2], 1);
+    EXPECT_EQ(Occupied[8][8], 1);
+}
+
+TEST_F(Play, AMoveThatFillsTheBoardShowsTheGameOverWindowFromItsTickThenANewGame) {
+    TForm gameOver(QSize(330, 251), FormBorder::None);
+    form->SetGameOverWindow(&gameOver);
+    // No two neighbours alike anywhere, so no move can take a line off; two cells free.
+    SetBoard({".12345601", "345601234", "601234560", "234560123", "560123456", "123456012", "456012345",
+              "012345601", "34560123."});
+    Pick(7, 8);
+    Pick(8, 8);
+    form->Timer2->Tick();
+    bool tickReturned = false;
+    bool shownFromTheTick = false;
+    bool movingMeanwhile = true;
+    int ballsMeanwhile = 0;
+    WhenLoopTurns([&] {
+        shownFromTheTick = !tickReturned && QApplication::activeModalWidget() == &gameOver;
+        form->Timer2->Tick();
+        form->Timer1->Tick();
+        movingMeanwhile = Moving;
+        ballsMeanwhile = BallCount();
+        gameOver.Close();
+    });
+    form->Timer2->Tick(); // the landing
+    tickReturned = true;
+
+    EXPECT_TRUE(shownFromTheTick);
+    EXPECT_FALSE(movingMeanwhile);
+    EXPECT_EQ(ballsMeanwhile, 79) << "the ticks inside the game-over window change nothing";
+    EXPECT_FALSE(gameOver.isVisible());
+    EXPECT_EQ(BallCount(), 5);
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(Status(), StatusPicture::Pick);
+    ExpectBoardShowsModel();
+}
+
+TEST_F(Play, ARestartDuringAMoveStopsItAtTheNextTick) {
+    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
+              ".........", "........."});
+    Pick(0, 0);
+    Pick(3, 2);
+    form->Timer2->Tick();
+    form->Timer2->Tick();
+    NewGame();
+    const auto occupied = Occupied;
+    const QImage before = GrabBoard();
+    form->Timer2->Tick();
+    EXPECT_FALSE(Moving);
+    EXPECT_EQ(Occupied, occupied) << "no landing";
+    EXPECT_EQ(GrabBoard(), before);
+    EXPECT_EQ(BallCount(), 5);
+    ExpectBoardShowsModel();
+}
+
+} // namespace
+} // namespace pellora::testing
