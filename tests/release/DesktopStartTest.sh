@@ -2,12 +2,14 @@
 # The installed game started as the desktop starts it, in a real X server: its launcher run from a
 # fresh install with a fresh home. The game must come up with the splash window, working in the
 # player's folder and holding that folder's record open, and go on to its main window when the
-# splash is clicked through; the player's record stays as it was.
+# splash is clicked through; closed there, it must end cleanly and leave the player's record as it
+# was.
 #
-#   DesktopStartTest.sh BUILD_DIR
+#   DesktopStartTest.sh BUILD_DIR CLOSE_WINDOW_PROGRAM
 set -euo pipefail
 
 build=$1
+close_window=$2
 scratch=$(mktemp -d)
 xvfb_pid=
 game_pid=
@@ -62,13 +64,16 @@ for _ in 1 2; do
     xdotool mousemove --window "$splash" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
     sleep 0.7
 done
-timeout 20 xdotool search --sync --onlyvisible --name '^Pellora$' >/dev/null || fail "no main window after the splash"
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pellora$' | head -n 1) ||
+    fail "no main window after the splash"
 
-# Ended as by a logout: a kill must leave the player's record as it was, too.
-kill "$game_pid"
+# Closed as from its title bar's close box; there is no window manager here to ask it, so the
+# helper sends the request a window manager would.
+"$close_window" "$main"
 status=0
+timeout 20 tail --pid="$game_pid" -f /dev/null || fail "the game did not end when its main window was closed"
 wait "$game_pid" || status=$?
 game_pid=
-[ "$status" = 143 ] || fail "the game ended with status $status, not by the kill"
+[ "$status" = 0 ] || fail "the game ended with status $status"
 [ "$(od -An -c "$folder/Images/Rec.txt" | tr -s ' ')" = " 0 \r \n" ] || fail "the record changed"
-echo "Started from its launcher in a real X server, in $folder"
+echo "Started from its launcher in a real X server, in $folder, and closed cleanly"
