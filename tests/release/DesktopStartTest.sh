@@ -44,7 +44,12 @@ done
 [ -s "$scratch/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$scratch/display")"
 
-env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+# A clean environment, but for the sanitizers' options when the suite runs under them.
+sanitizer_options=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && sanitizer_options+=("$name=${!name}")
+done
+env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${sanitizer_options[@]}" \
     "$prefix/bin/pellora" >"$scratch/game.log" 2>&1 &
 game_pid=$!
 
@@ -64,8 +69,15 @@ for _ in 1 2; do
     xdotool mousemove --window "$splash" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
     sleep 0.7
 done
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pellora$' | head -n 1) ||
-    fail "no main window after the splash"
+# The main window is the next window of the game's to be visible; the splash is hidden by then.
+# (Names will not do: xdotool matches them without regard to case, and the splash is "pellora".)
+main=
+for _ in $(seq 200); do
+    main=$(xdotool search --onlyvisible --pid "$game_pid" | grep -vx "$splash" | head -n 1) && break
+    sleep 0.1
+done
+[ -n "$main" ] || fail "no main window after the splash"
+[ "$(xdotool getwindowname "$main")" = Pellora ] || fail "the window after the splash is $(xdotool getwindowname "$main")"
 
 # Closed as from its title bar's close box; there is no window manager here to ask it, so the
 # helper sends the request a window manager would.
