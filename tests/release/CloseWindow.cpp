@@ -34,9 +34,16 @@ int main(int argc, char** argv) {
     message.type = atomNamed(connection, "WM_PROTOCOLS", 12);
     message.data.data32[0] = atomNamed(connection, "WM_DELETE_WINDOW", 16);
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    const int failed = xcb_flush(connection) <= 0;
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    // Waiting for the server's answer makes sure it has handled the request: a server may drop what
+    // a client that has already hung up still had in flight.
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection, sent), &std::free);
     xcb_disconnect(connection);
-    return failed;
+    if (error) {
+        std::fprintf(stderr, "the X server refused the request (error %d)\n", error->error_code);
+        return 1;
+    }
+    return 0;
 }

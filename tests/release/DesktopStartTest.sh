@@ -83,7 +83,8 @@ done
 # helper sends the request a window manager would.
 "$close_window" "$main"
 status=0
-timeout 20 tail --pid="$game_pid" -f /dev/null || fail "the game did not end when its main window was closed"
+timeout 20 tail --pid="$game_pid" -f /dev/null ||
+    fail "the game did not end when its main window was closed; its windows: $(xdotool search --onlyvisible --pid "$game_pid" | tr '\n' ' ')$(grep State "/proc/$game_pid/status")"
 wait "$game_pid" || status=$?
 game_pid=
 [ "$status" = 0 ] || fail "the game ended with status $status"
