@@ -11,23 +11,39 @@
 
 namespace pellora::testing {
 
-// Shows `form` modally and, once its modal loop runs and the window system has made it the active
-// window, hands it to `play` (a callable taking Form&), as a player meets it.
-// A form that `play` leaves open fails the test and is closed, so a window that will not close cannot
-// hang the run. Returns the modal showing's result.
-template <typename Form, typename Play> ModalResult PlayModal(Form& form, Play play) {
-    WhenLoopTurns([&form, play] {
-        if (QApplication::activeModalWidget() != &form) {
-            ADD_FAILURE() << "the window is not the modal one";
-        } else if (!QTest::qWaitForWindowActive(&form)) {
+// Hands the next modal window of type Window to `play` (a callable taking Window&) once its modal loop
+// runs and the window system has made it the active window: for windows that the code under test opens
+// itself, armed before the event that opens them. No such window at the next turn of the loop fails
+// the test. A window that `play` leaves open fails the test and is closed, so it cannot hang the run.
+template <typename Window, typename Play> void PlayNextModal(Play play) {
+    WhenLoopTurns([play] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr) {
+            ADD_FAILURE() << "no modal " << Window::staticMetaObject.className() << " is open";
+            return;
+        }
+        if (!QTest::qWaitForWindowActive(window)) {
             ADD_FAILURE() << "the window never became active";
         } else {
-            play(form);
+            play(*window);
         }
-        if (form.isVisible()) {
+        if (window->isVisible()) {
             ADD_FAILURE() << "the window is still open";
-            form.Close();
+            window->close();
         }
+    });
+}
+
+// Shows `form` modally and hands it to `play` (a callable taking Form&) as PlayNextModal does, as a
+// player meets it. Returns the modal showing's result.
+template <typename Form, typename Play> ModalResult PlayModal(Form& form, Play play) {
+    PlayNextModal<QWidget>([&form, play](QWidget& shown) {
+        if (&shown != &form) {
+            ADD_FAILURE() << "the window is not the modal one";
+            form.Close();
+            return;
+        }
+        play(form);
     });
     return form.ShowModal();
 }

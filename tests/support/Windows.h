@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pellora::testing {
@@ -24,6 +26,20 @@ inline bool ShowActive(QWidget& window) {
 // code that opens it.
 inline void WhenLoopTurns(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
+}
+
+// A left click on `widget` (its middle unless `at` says where), delivered to its window as the window
+// system delivers it: a window blocked by a modal one does not get it, and a second click at the
+// same place in quick succession is a double click.
+inline void ClickThroughWindow(QWidget& widget, std::optional<QPoint> at = std::nullopt) {
+    const QPoint point = widget.mapTo(widget.window(), at.value_or(widget.rect().center()));
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// A double click on the middle of `widget`, delivered as ClickThroughWindow delivers a click.
+inline void DoubleClickThroughWindow(QWidget& widget) {
+    const QPoint point = widget.mapTo(widget.window(), widget.rect().center());
+    QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, point);
 }
 
 // The widget as it is on the screen, one image pixel per layout pixel.

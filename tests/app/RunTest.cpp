@@ -1,0 +1,305 @@
+// Whole runs of the game in one process: start-up through StartPellora, the event loop, and the ways a
+// run ends. Every window that comes up is logged as it shows and played as the player would: the
+// error box and the question by their buttons and keys, the splash by two clicks.
+#include "app/Startup.h"
+#include "main_window/Unit1.h"
+#include "platform/ErrorReport.h"
+#include "platform/IoError.h"
+#include "side_windows/Unit2.h"
+#include "side_windows/Unit3.h"
+#include "side_windows/Unit4.h"
+#include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Windows.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace pellora::testing {
+namespace {
+
+// Every window that shows, in order: a message box by its caption and text, a form by its class.
+class ShowingLog : public QObject {
+public:
+    ShowingLog() { qApp->installEventFilter(this); }
+    ~ShowingLog() override { qApp->removeEventFilter(this); }
+
+    QStringList Showings;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                Showings << box->windowTitle() + ": " + box->text();
+            } else {
+                Showings << QString::fromLatin1(widget->metaObject()->className());
+            }
+        }
+        return false;
+    }
+};
+
+// Plays each modal window when its loop turns and it has become the active window.
+class ModalWindows {
+public:
+    explicit ModalWindows(std::function<void(QWidget&)> play) : play_(std::move(play)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                return;
+            }
+            if (!QTest::qWaitForWindowActive(modal)) {
+                ADD_FAILURE() << "a modal window never became active";
+                modal->close();
+                return;
+            }
+            play_(*modal);
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<void(QWidget&)> play_;
+    QTimer timer_;
+};
+
+void pressKey(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "no widget has the focus";
+    QTest::keyClick(focused, key);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The descriptor this process holds on `path`, if any.
+std::optional<int> descriptorOn(const std::filesystem::path& path) {
+    const std::filesystem::path target = std::filesystem::canonical(path);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == target && !error) {
+            return std::stoi(entry.path().filename().string());
+        }
+    }
+    return std::nullopt;
+}
+
+// A ball with an empty cell to its right or below: a move of one step that always has a route.
+std::optional<std::pair<GridCell, GridCell>> oneStepMove() {
+    for (int col = 0; col < BoardSize; ++col) {
+        for (int row = 0; row < BoardSize; ++row) {
+            if (Occupied[col][row] == 0) {
+                continue;
+            }
+            if (col + 1 < BoardSize && Occupied[col + 1][row] == 0) {
+                return std::pair{GridCell{col, row}, GridCell{col + 1, row}};
+            }
+            if (row + 1 < BoardSize && Occupied[col][row + 1] == 0) {
+                return std::pair{GridCell{col, row}, GridCell{col, row + 1}};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void pick(GridCell cell) {
+    ClickThroughWindow(*Form1->DrawGrid1,
+                       QPoint(cell.col * TDrawGrid::Pitch + 20, cell.row * TDrawGrid::Pitch + 20));
+}
+
+class Run : public ::testing::Test {
+protected:
+    Run() {
+        ResetGame();
+        WriteImagesFolder(folder);
+        folder.WriteBmp("Images/LOgo.bmp", FilledImage(4, 3, Qt::red));
+        folder.WriteBmp("Images/Tutorial.bmp", FilledImage(4, 3, Qt::blue));
+        folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, Qt::green));
+    }
+
+    ~Run() override {
+        windows.reset();
+        log.reset();
+        application.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        ResetGame();
+    }
+
+    // A fresh application, as the program makes it, with every window logged and played from here on.
+    void MakeApplication() {
+        application = std::make_unique<Application>(argc, argv);
+        log = std::make_unique<ShowingLog>();
+        windows = std::make_unique<ModalWindows>([this](QWidget& window) { play(window); });
+    }
+
+    // Runs the event loop with `act` done from inside it once the main window is active. A run that
+    // `act` leaves going fails the test and is ended, so it cannot hang.
+    void RunPlaying(const std::function<void()>& act) {
+        WhenLoopTurns([act] {
+            if (!QTest::qWaitForWindowActive(Form1)) {
+                ADD_FAILURE() << "the main window never became active";
+            } else {
+                act();
+            }
+            WhenLoopTurns([] {
+                ADD_FAILURE() << "the run went on";
+                QCoreApplication::exit(1);
+            });
+        });
+        application->Run();
+    }
+
+    QByteArray RecordFileBytes() const { return fileBytes(folder.Path() + "/Images/Rec.txt"); }
+
+    std::function<void(QMessageBox&)> answerQuestion = [](QMessageBox&) { pressKey(Qt::Key_Return); };
+
+    WorkingFolder folder;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<ShowingLog> log;
+    std::unique_ptr<ModalWindows> windows;
+
+private:
+    void play(QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+            if (box->icon() != QMessageBox::Question) {
+                ClickThroughWindow(*box->buttons().front());
+            } else if (answerQuestion) {
+                answerQuestion(*box);
+            } else {
+                ADD_FAILURE() << "unexpected question";
+                box->close();
+            }
+        } else if (auto* splash = qobject_cast<TForm2*>(&window)) {
+            // Two single clicks, apart: not a double click.
+            ClickThroughWindow(*splash->Image1, QPoint(100, 100));
+            ClickThroughWindow(*splash->Image1, QPoint(200, 150));
+        } else {
+            ADD_FAILURE() << "unexpected " << window.metaObject()->className();
+            window.close();
+        }
+    }
+
+    int argc = 1;
+    char programName[8] = "pellora";
+    char* argv[2] = {programName, nullptr};
+};
+
+TEST_F(Run, AMissingRecordFileIsReportedBeforeTheSplashAndThePlayStillFollows) {
+    ASSERT_TRUE(QFile::remove(folder.Path() + "/Images/Rec.txt"));
+    MakeApplication();
+
+    StartPellora(*application);
+    EXPECT_EQ(log->Showings, (QStringList{"pellora: File not found.", "pellora::TForm2"}));
+    EXPECT_EQ(Form2->ClickCount, 2);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form1->isVisible()) << "the loop shows the main window";
+    EXPECT_EQ(application->MainForm(), Form1);
+
+    RunPlaying([] {
+        int balls = 0;
+        for (const auto& column : Occupied) {
+            for (const std::uint8_t cell : column) {
+                balls += cell;
+            }
+        }
+        EXPECT_EQ(balls, 5);
+        EXPECT_EQ(Form1->Edit2->text(), "Record: 0");
+        ClickThroughWindow(*Form1->Image4);
+    });
+    EXPECT_EQ(log->Showings, (QStringList{"pellora: File not found.", "pellora::TForm2", "pellora::TForm1",
+                                          "Confirm: Do you really want to quit?"}));
+    EXPECT_FALSE(QFile::exists(folder.Path() + "/Images/Rec.txt")) << "nothing was saved";
+}
+
+TEST_F(Run, EndsWhenTheMainWindowClosesWithNothingOfTheGameAfterIt) {
+    const std::string closeFailure =
+        ErrorBoxText(QString::fromStdString(IoErrorMessage(IoCodeFromErrno(EBADF, "Images/Rec.txt"))))
+            .toStdString();
+    const struct {
+        const char* way;
+        bool duringAMove;
+        std::function<void()> close;
+        std::function<void(QMessageBox&)> answer;
+        QStringList showings; // after the main window's
+    } ways[] = {
+        {"quit, Enter",
+         false,
+         [] { ClickThroughWindow(*Form1->Image4); },
+         [](QMessageBox&) { pressKey(Qt::Key_Return); },
+         {"Confirm: Do you really want to quit?"}},
+        {"quit during a move, Yes clicked",
+         true,
+         [] { ClickThroughWindow(*Form1->Image4); },
+         [](QMessageBox& box) { ClickThroughWindow(*box.buttons().front()); },
+         {"Confirm: Do you really want to quit?"}},
+        {"title bar during a move", true, [] { Form1->windowHandle()->close(); }, {}, {}},
+        // The record file's descriptor gone from under it: its close fails, as a failing disk can make
+        // it. Nothing opens a file between taking it away and the close, so no other file takes its
+        // number meanwhile.
+        {"title bar, the record file's close failing",
+         false,
+         [] {
+             const std::optional<int> descriptor = descriptorOn("Images/Rec.txt");
+             ASSERT_TRUE(descriptor.has_value()) << "the record file is held open for the run";
+             ::close(*descriptor);
+             Form1->windowHandle()->close();
+         },
+         {},
+         {QString::fromStdString("pellora: " + closeFailure)}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        ResetGame();
+        MakeApplication();
+        answerQuestion = way.answer;
+        StartPellora(*application);
+        log->Showings.clear();
+
+        std::optional<std::pair<GridCell, GridCell>> move;
+        RunPlaying([&] {
+            if (way.duringAMove) {
+                move = oneStepMove();
+                ASSERT_TRUE(move.has_value());
+                pick(move->first);
+                pick(move->second);
+                ASSERT_TRUE(Moving);
+            }
+            way.close();
+        });
+
+        EXPECT_EQ(log->Showings, QStringList{"pellora::TForm1"} + way.showings);
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_TRUE(Form1->Pictures().Released());
+        const auto occupied = Occupied;
+        Form1->Timer1->Tick();
+        Form1->Timer2->Tick();
+        Form1->Timer2->Tick();
+        EXPECT_EQ(Occupied, occupied) << "no landing after the close";
+        EXPECT_EQ(RecordFileBytes(), "150\r\n");
+
+        windows.reset();
+        log.reset();
+        application.reset();
+    }
+}
+
+} // namespace
+} // namespace pellora::testing

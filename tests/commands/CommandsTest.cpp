@@ -1,0 +1,368 @@
+// The three command pictures on a real main window, with the real help and game-over windows: the
+// answers to the question, a double click, a restart over a record or during a move, the help window
+// through its picture, and the end of a game shown from the move's tick.
+#include "side_windows/Unit3.h"
+#include "side_windows/Unit4.h"
+#include "tests/main_window/MainWindowFixture.h"
+#include "tests/side_windows/ModalPlay.h"
+#include "tests/support/Printers.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <ostream>
+
+namespace pellora::testing {
+namespace {
+
+// What a command may change, and what nothing but a Yes may change.
+struct GameState {
+    std::string board; // row by row, '.' empty or the ball's colour
+    std::int32_t score = 0;
+    bool selected = false;
+    std::int32_t selCol = 0;
+    std::int32_t selRow = 0;
+    bool moving = false;
+    QString scoreText;
+    QString recordText;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+void PrintTo(const GameState& state, std::ostream* out) {
+    *out << "\n";
+    for (int row = 0; row < BoardSize; ++row) {
+        *out << "  " << state.board.substr(static_cast<std::size_t>(row * BoardSize), BoardSize) << "\n";
+    }
+    *out << "  score " << state.score << (state.selected ? ", selected (" : ", not selected (")
+         << state.selCol << ", " << state.selRow << ")" << (state.moving ? ", moving" : "") << ", boxes \""
+         << state.scoreText.toStdString() << "\" \"" << state.recordText.toStdString() << "\"";
+}
+
+const BoardText PlainBoard{"2........", ".........", ".........", "...5.....", ".........",
+                           ".....1...", ".........", ".........", "........6"};
+
+// No two neighbours alike anywhere, so no move can take a line off; two cells free.
+const BoardText AlmostFullBoard{".12345601", "345601234", "601234560", "234560123", "560123456",
+                                "123456012", "456012345", "012345601", "34560123."};
+
+QAbstractButton* buttonCalled(QMessageBox& box, const char* text) {
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == QLatin1String(text)) {
+            return button;
+        }
+    }
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
+}
+
+// Keys go where the window system sends them: to the widget with the focus.
+void pressKey(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "no widget has the focus";
+    QTest::keyClick(focused, key);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class Commands : public MainWindowTest {
+protected:
+    Commands() { OpenMainWindow(); }
+
+    void OpenMainWindow() {
+        CreateMainWindow();
+        EXPECT_TRUE(ShowActive(*form));
+    }
+
+    GameState State() const {
+        GameState state;
+        for (int row = 0; row < BoardSize; ++row) {
+            for (int col = 0; col < BoardSize; ++col) {
+                state.board += Occupied[col][row] ? static_cast<char>('0' + Balls[col][row]->Color) : '.';
+            }
+        }
+        state.score = Score;
+        state.selected = Selected;
+        state.selCol = SelCol;
+        state.selRow = SelRow;
+        state.moving = Moving;
+        state.scoreText = form->Edit1->text();
+        state.recordText = form->Edit2->text();
+        return state;
+    }
+
+    void Pick(int col, int row) {
+        ClickThroughWindow(*form->DrawGrid1,
+                           QPoint(col * TDrawGrid::Pitch + 20, row * TDrawGrid::Pitch + 20));
+    }
+
+    void SetScore(std::int32_t score) {
+        Score = score;
+        form->SetScoreText(std::to_string(score));
+    }
+
+    bool ShowsStatusPick() const {
+        return form->Image1->Picture().Image() == form->Pictures().StatusPictures[0]->Image();
+    }
+
+    QByteArray RecordFileBytes() const { return fileBytes(folder.Path() + "/Images/Rec.txt"); }
+};
+
+struct CommandCase {
+    const char* name;
+    TImage* TForm1::*picture;
+    const char* question;
+};
+
+struct AnswerCase {
+    const char* name;
+    std::function<void(QMessageBox&)> give;
+    bool yes;
+};
+
+TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
+    const CommandCase commands[] = {
+        {"restart", &TForm1::Image2, "Do you really want to restart game?"},
+        {"quit", &TForm1::Image4, "Do you really want to quit?"},
+    };
+    const AnswerCase answers[] = {
+        {"Yes clicked",
+         [](QMessageBox& box) { QTest::mouseClick(buttonCalled(box, "&Yes"), Qt::LeftButton); }, true},
+        {"Enter on the fresh question", [](QMessageBox&) { pressKey(Qt::Key_Return); }, true},
+        {"No clicked", [](QMessageBox& box) { QTest::mouseClick(buttonCalled(box, "&No"), Qt::LeftButton); },
+         false},
+        {"Esc", [](QMessageBox&) { pressKey(Qt::Key_Escape); }, false},
+        {"closed from the title bar", [](QMessageBox& box) { box.windowHandle()->close(); }, false},
+    };
+    for (const CommandCase& command : commands) {
+        for (const AnswerCase& answer : answers) {
+            SCOPED_TRACE(::testing::Message() << command.name << ", " << answer.name);
+            CloseMainWindow();
+            ResetGame();
+            OpenMainWindow();
+            SetBoard(PlainBoard);
+            SetScore(37);
+            Pick(3, 3);
+            ASSERT_TRUE(Selected);
+            const GameState before = State();
+            const QImage boardBefore = GrabBoard();
+
+            QString caption;
+            QString question;
+            PlayNextModal<QMessageBox>([&](QMessageBox& box) {
+                caption = box.windowTitle();
+                question = box.text();
+                answer.give(box);
+            });
+            ClickThroughWindow(*(form.get()->*command.picture));
+
+            EXPECT_EQ(caption, "Confirm");
+            EXPECT_EQ(question, command.question);
+            const bool restarted = answer.yes && command.picture == &TForm1::Image2;
+            const bool quit = answer.yes && command.picture == &TForm1::Image4;
+            EXPECT_EQ(form->isVisible(), !quit);
+            EXPECT_EQ(form->Pictures().Released(), quit) << "the close handler runs with the close";
+            if (restarted) {
+                const GameState after = State();
+                EXPECT_EQ(BallCount(), 5);
+                EXPECT_EQ(after.score, 0);
+                EXPECT_EQ(after.scoreText, "0");
+                EXPECT_FALSE(after.selected);
+                EXPECT_FALSE(after.moving);
+                EXPECT_EQ(after.recordText, before.recordText);
+                EXPECT_TRUE(ShowsStatusPick());
+            } else {
+                EXPECT_EQ(State(), before);
+                if (!quit) {
+                    // Back in the main window, as a window manager brings the player back: the
+                    // board's focus rectangle shows again.
+                    ASSERT_TRUE(ShowActive(*form));
+                    EXPECT_EQ(GrabBoard(), boardBefore);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Commands, ADoubleClickOnAPictureOpensOneWindow) {
+    TForm3 help;
+    form->SetHelpWindow(&help);
+    SetBoard(PlainBoard);
+    const struct {
+        const char* name;
+        TImage* TForm1::*picture;
+    } pictures[] = {{"restart", &TForm1::Image2}, {"help", &TForm1::Image3}, {"quit", &TForm1::Image4}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        // Every window that opens is counted and closed from its title bar, which does nothing.
+        int opened = 0;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal->isVisible()) {
+                ++opened;
+                modal->windowHandle()->close();
+            }
+        });
+        closer.start();
+        DoubleClickThroughWindow(*(form.get()->*picture.picture));
+        QCoreApplication::processEvents();
+        closer.stop();
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(Commands, ARestartDropsAScoreAboveTheRecordUnsaved) {
+    ASSERT_EQ(RecordFileBytes(), "150\r\n");
+    SetBoard(PlainBoard);
+    SetScore(400);
+    PlayNextModal<QMessageBox>([](QMessageBox&) { pressKey(Qt::Key_Return); });
+    ClickThroughWindow(*form->Image2);
+
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(BestScore, 150);
+    EXPECT_EQ(form->Edit2->text(), "Record: 150");
+    EXPECT_EQ(RecordFileBytes(), "150\r\n");
+    CloseMainWindow();
+    EXPECT_EQ(RecordFileBytes(), "150\r\n") << "nothing was left to reach the disk at the close";
+}
+
+TEST_F(Commands, AMoveWalksOnBehindTheRestartQuestionAndOnlyYesStopsIt) {
+    const struct {
+        const char* answer;
+        Qt::Key key;
+        bool stops;
+    } cases[] = {{"Yes", Qt::Key_Return, true}, {"No", Qt::Key_Escape, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SetBoard(PlainBoard);
+        Pick(0, 0);
+        Pick(3, 2); // five steps: six ticks to land
+        ASSERT_TRUE(Moving);
+        form->Timer2->Tick();
+
+        std::string walkedTo;
+        bool movingBehindTheQuestion = false;
+        PlayNextModal<QMessageBox>([&](QMessageBox&) {
+            form->Timer2->Tick();
+            form->Timer2->Tick();
+            movingBehindTheQuestion = Moving;
+            walkedTo = CellColour(GrabBoard(), 0, 2);
+            pressKey(c.key);
+        });
+        ClickThroughWindow(*form->Image2);
+        EXPECT_TRUE(movingBehindTheQuestion);
+        EXPECT_EQ(walkedTo, ColourName(FrameColour(2, 0).rgb())) << "the ball walked on to its third cell";
+
+        const GameState afterAnswer = State();
+        for (int tick = 0; tick < 3; ++tick) {
+            form->Timer2->Tick();
+        }
+        if (c.stops) {
+            EXPECT_EQ(State(), afterAnswer) << "no landing after the restart";
+            EXPECT_EQ(BallCount(), 5);
+        } else {
+            EXPECT_FALSE(Moving);
+            ASSERT_EQ(Occupied[3][2], 1);
+            EXPECT_EQ(Balls[3][2]->Color, 2);
+            EXPECT_EQ(BallCount(), 4 + 3);
+        }
+    }
+}
+
+TEST_F(Commands, TheHelpPictureShowsTheHelpWindowModallyEachTimeAsItWasLeft) {
+    TForm3 help;
+    form->SetHelpWindow(&help);
+    SetBoard(PlainBoard);
+    Pick(3, 3);
+
+    int scrolledTo = 0;
+    int phaseInsideHelp = 0;
+    PlayNextModal<TForm3>([&](TForm3& shown) {
+        EXPECT_EQ(&shown, &help);
+        form->Timer1->Tick();
+        phaseInsideHelp = Balls[3][3]->Phase;
+        ClickThroughWindow(*shown.Memo2->viewport());
+        pressKey(Qt::Key_PageDown);
+        scrolledTo = shown.Memo2->verticalScrollBar()->value();
+        ClickThroughWindow(*shown.BitBtn1);
+    });
+    ClickThroughWindow(*form->Image3);
+    EXPECT_EQ(phaseInsideHelp, 2) << "the picked ball pulses on behind the help window";
+    EXPECT_FALSE(help.isVisible());
+    ASSERT_GT(scrolledTo, 0);
+
+    int scrolledToAtSecondShowing = 0;
+    PlayNextModal<TForm3>([&](TForm3& shown) {
+        scrolledToAtSecondShowing = shown.Memo2->verticalScrollBar()->value();
+        shown.windowHandle()->close();
+    });
+    ClickThroughWindow(*form->Image3);
+    EXPECT_EQ(scrolledToAtSecondShowing, scrolledTo);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(Selected) << "help changes nothing in the game";
+}
+
+TEST_F(Commands, EveryEndOfAGameShowsTheSameGameOverPictureFromTheTickThenANewGame) {
+    constexpr QRgb GameOverColour = 0xFF208040;
+    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, QColor(GameOverColour)));
+    const auto gameOver = CreateForm<TForm4>();
+    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, Qt::yellow));
+    form->SetGameOverWindow(gameOver.get());
+
+    const struct {
+        std::int32_t finalScore;
+        const char* recordText;
+        const char* recordFile;
+    } games[] = {
+        {90, "Record: 150", "150\r\n"},
+        {200, "Record: 200", "200\r\n"},
+        {200, "Record: 200", "200\r\n"}, // equal is not beaten
+        {0, "Record: 200", "200\r\n"},
+    };
+    int game = 0;
+    for (const auto& g : games) {
+        SCOPED_TRACE(::testing::Message() << "game " << ++game);
+        SetBoard(AlmostFullBoard);
+        SetScore(g.finalScore);
+        Pick(7, 8);
+        Pick(8, 8);
+        form->Timer2->Tick();
+
+        bool tickReturned = false;
+        bool shownFromTheTick = false;
+        QString recordTextMeanwhile;
+        std::string shownColour;
+        PlayNextModal<TForm4>([&](TForm4& shown) {
+            shownFromTheTick = &shown == gameOver.get() && !tickReturned && !Moving;
+            recordTextMeanwhile = form->Edit2->text();
+            shownColour = ColourName(CentrePixel(*shown.Image1));
+            ClickThroughWindow(*shown.Image1);
+        });
+        form->Timer2->Tick(); // the landing: two cells free, the game is over
+        tickReturned = true;
+
+        EXPECT_TRUE(shownFromTheTick);
+        EXPECT_EQ(shownColour, ColourName(GameOverColour));
+        EXPECT_EQ(recordTextMeanwhile, g.recordText) << "a beaten record is saved before the picture";
+        EXPECT_FALSE(gameOver->isVisible());
+        EXPECT_EQ(BallCount(), 5);
+        EXPECT_EQ(Score, 0);
+        EXPECT_EQ(form->Edit1->text(), "0");
+        EXPECT_EQ(form->Edit2->text(), g.recordText);
+        EXPECT_EQ(RecordFileBytes(), g.recordFile);
+        EXPECT_TRUE(ShowsStatusPick());
+    }
+}
+
+} // namespace
+} // namespace pellora::testing
