@@ -1,16 +1,44 @@
 # Pellora — the two commands a developer needs: `make run` and `make test`.
 # Both install the Debian packages they need first (as root), or say how to.
+#
+#   make test       the normal suite, then the sanitizer suite, then a short run of every fuzzer
+#   make test-asan  the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   make fuzz       every libFuzzer target for FUZZ_SECONDS seconds each (default 60)
+#   make bench      the benchmark programs; they print figures and never fail on speed
+#   make install    cmake --install into PREFIX (default ~/.local)
 
-BUILD      ?= build
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_ARGS ?=
+BUILD        ?= build
+ASAN_BUILD   ?= build-asan
+FUZZ_BUILD   ?= build-fuzz
+JOBS         ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS   ?=
+FUZZ_SECONDS ?= 60
+# The fuzz run that `make test` makes, per target.
+TEST_FUZZ_SECONDS ?= 10
+PREFIX       ?= $(HOME)/.local
 
 # Build and test needs; fonts for the boxes and the help window; Xvfb and xdotool for the
-# end-to-end test in a real X server; clang for the fuzz targets.
+# end-to-end test in a real X server; clang and its sanitizer and fuzzer runtimes for the fuzz
+# targets; xcb for the start-up benchmark, which watches the X server; the desktop entry and
+# AppStream validators for the install checks.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
-            fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang
+            fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
+            libxcb1-dev desktop-file-utils appstream
 
-.PHONY: all deps build run test clean
+# Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
+# vptr is left out: its check reads the object's type information through a pipe, and the record
+# tests that use up every file descriptor on purpose then get a false report from it (GCC 12).
+# GCC warns of maybe-uninitialized values inside std::regex and std::function once the sanitizers
+# instrument them, and its manual says the sanitizers raise that warning's false positives; it stays
+# on in the normal build.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined \
+                  -fno-omit-frame-pointer -Wno-maybe-uninitialized
+SUPPRESSIONS   := $(CURDIR)/tests/release
+SANITIZE_ENV   := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                  LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0
+
+.PHONY: all deps build run test test-asan fuzz bench install clean
 
 all: build
 
@@ -43,6 +71,38 @@ run: deps
 test: deps
 	$(MAKE) build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Only the fuzz targets are built here: clang, libFuzzer, ASan and UBSan on the code they reach.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DPELLORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target pellora_fuzzers
+	cd $(FUZZ_BUILD) && FUZZ_SECONDS=$(FUZZ_SECONDS) \
+	  ctest -L fuzz_run --output-on-failure --timeout $$(( $(FUZZ_SECONDS) + 300 ))
+	@echo "Fuzz runs of $(FUZZ_SECONDS) s:"; cat $(FUZZ_BUILD)/fuzz/*/summary
+
+# From the build folder, where the game finds its Images. The start-up and idle figures need a real
+# X server: a private Xvfb, so that the desktop the developer works on does not disturb them.
+bench: deps
+	$(MAKE) build
+	cd $(BUILD) && bench/pellora_bench_rules
+	@echo
+	cd $(BUILD) && bench/pellora_bench_turn
+	@echo
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/pellora_bench_window
+	@echo
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+
+install: deps
+	$(MAKE) build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
