@@ -28,6 +28,7 @@ constexpr EmbeddedFile fileOf(EmbeddedPicture picture) {
     return {"", {1, 1}, QColor()};
 }
 
+constexpr char EmbeddedFormat[] = "PNG";
 constexpr std::array<const char*, 2> IconResources{":/pictures/Icon32.png", ":/pictures/Icon256.png"};
 constexpr int StandInIconSize = 32;
 constexpr QColor StandInIconColour{232, 86, 128};
@@ -36,7 +37,8 @@ constexpr QColor StandInIconColour{232, 86, 128};
 
 QImage LoadEmbeddedPicture(EmbeddedPicture picture) {
     const EmbeddedFile file = fileOf(picture);
-    QImage image(QString::fromLatin1(file.resource));
+    // Naming the format keeps Qt from trying (and loading) every image plugin it has on the file.
+    QImage image(QString::fromLatin1(file.resource), EmbeddedFormat);
     if (image.isNull()) {
         image = QImage(file.size, QImage::Format_RGB32);
         image.fill(file.standIn);
@@ -47,7 +49,7 @@ QImage LoadEmbeddedPicture(EmbeddedPicture picture) {
 QIcon GameIcon() {
     QIcon icon;
     for (const char* resource : IconResources) {
-        const QPixmap pixmap(QString::fromLatin1(resource));
+        const QPixmap pixmap(QString::fromLatin1(resource), EmbeddedFormat);
         if (!pixmap.isNull()) {
             icon.addPixmap(pixmap);
         }

@@ -9,8 +9,10 @@
 
 #include <QFont>
 #include <QStringList>
+#include <array>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace pellora {
 
@@ -106,11 +108,27 @@ void TForm1::buildLayout() {
     Edit2 = makeBox(this, Unit1Layout::RecordLayoutText, Unit1Layout::Edit2Rect);
     setTabOrder(DrawGrid1, Edit1);
     setTabOrder(Edit1, Edit2);
+    nameForScreenReaders();
     // First in the tab order, the board has the focus whenever the window becomes active.
     DrawGrid1->setFocus();
 
     Timer1 = new TTimer(this);
     Timer2 = new TTimer(this);
+}
+
+void TForm1::nameForScreenReaders() {
+    const std::array<std::pair<QWidget*, const char*>, 6> names{{
+        {DrawGrid1, Unit1Layout::BoardName},
+        {Image2, Unit1Layout::RestartName},
+        {Image3, Unit1Layout::HelpName},
+        {Image4, Unit1Layout::QuitName},
+        {Edit1, Unit1Layout::ScoreName},
+        {Edit2, Unit1Layout::RecordName},
+    }};
+    for (const auto& [widget, name] : names) {
+        widget->setAccessibleName(QString::fromLatin1(name));
+        widget->setToolTip(QString::fromLatin1(name));
+    }
 }
 
 void TForm1::connectHandlers() {

@@ -35,4 +35,12 @@ inline constexpr char ScoreLayoutText[] = "0";
 inline constexpr char RecordTextPrefix[] = "Record: ";
 inline constexpr char RecordLayoutText[] = "Record: 0";
 
+// What screen readers and tooltips call the controls.
+inline constexpr char BoardName[] = "Board";
+inline constexpr char RestartName[] = "Restart";
+inline constexpr char HelpName[] = "Help";
+inline constexpr char QuitName[] = "Quit";
+inline constexpr char ScoreName[] = "Score";
+inline constexpr char RecordName[] = "Record";
+
 } // namespace pellora::Unit1Layout

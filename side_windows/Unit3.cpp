@@ -55,7 +55,8 @@ template <std::size_t Count> QStringList toStringList(const std::array<std::stri
 }
 
 QImage aboutPicture() {
-    QImage picture(AboutPicture);
+    // Naming the format keeps Qt from trying (and loading) every image plugin it has on the file.
+    QImage picture(AboutPicture, "PNG");
     if (picture.isNull()) {
         picture = QImage(StandInPictureSize, QImage::Format_RGB32);
         picture.fill(StandInPictureColour);

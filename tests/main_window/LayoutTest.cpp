@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QPalette>
+#include <utility>
 
 namespace pellora::testing {
 namespace {
@@ -36,6 +37,19 @@ TEST_F(MainWindowLayout, EveryComponentStandsAtItsPlaceBackToFront) {
         SCOPED_TRACE(component.name);
         EXPECT_EQ(component.widget->geometry(), component.rect);
         EXPECT_EQ(backToFront[static_cast<qsizetype>(index)], component.widget);
+    }
+}
+
+TEST_F(MainWindowLayout, PicturesAndBoxesCarryNamesForScreenReaders) {
+    CreateMainWindow();
+    const std::pair<QWidget*, QString> named[] = {
+        {form->DrawGrid1, "Board"}, {form->Image2, "Restart"}, {form->Image3, "Help"},
+        {form->Image4, "Quit"},     {form->Edit1, "Score"},    {form->Edit2, "Record"},
+    };
+    for (const auto& [widget, name] : named) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(widget->accessibleName(), name);
+        EXPECT_EQ(widget->toolTip(), name);
     }
 }
 
