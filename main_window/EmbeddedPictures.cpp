@@ -1,5 +1,7 @@
 #include "main_window/EmbeddedPictures.h"
 
+#include "platform/ResourcePicture.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <array>
@@ -28,7 +30,6 @@ constexpr EmbeddedFile fileOf(EmbeddedPicture picture) {
     return {"", {1, 1}, QColor()};
 }
 
-constexpr char EmbeddedFormat[] = "PNG";
 constexpr std::array<const char*, 2> IconResources{":/pictures/Icon32.png", ":/pictures/Icon256.png"};
 constexpr int StandInIconSize = 32;
 constexpr QColor StandInIconColour{232, 86, 128};
@@ -37,8 +38,7 @@ constexpr QColor StandInIconColour{232, 86, 128};
 
 QImage LoadEmbeddedPicture(EmbeddedPicture picture) {
     const EmbeddedFile file = fileOf(picture);
-    // Naming the format keeps Qt from trying (and loading) every image plugin it has on the file.
-    QImage image(QString::fromLatin1(file.resource), EmbeddedFormat);
+    QImage image = ReadResourcePicture(QString::fromLatin1(file.resource));
     if (image.isNull()) {
         image = QImage(file.size, QImage::Format_RGB32);
         image.fill(file.standIn);
@@ -49,7 +49,7 @@ QImage LoadEmbeddedPicture(EmbeddedPicture picture) {
 QIcon GameIcon() {
     QIcon icon;
     for (const char* resource : IconResources) {
-        const QPixmap pixmap(QString::fromLatin1(resource), EmbeddedFormat);
+        const QPixmap pixmap = QPixmap::fromImage(ReadResourcePicture(QString::fromLatin1(resource)));
         if (!pixmap.isNull()) {
             icon.addPixmap(pixmap);
         }

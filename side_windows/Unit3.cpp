@@ -1,5 +1,7 @@
 #include "side_windows/Unit3.h"
 
+#include "platform/ResourcePicture.h"
+
 #include "side_windows/HelpFonts.h"
 #include "side_windows/HelpTexts.h"
 
@@ -55,8 +57,7 @@ template <std::size_t Count> QStringList toStringList(const std::array<std::stri
 }
 
 QImage aboutPicture() {
-    // Naming the format keeps Qt from trying (and loading) every image plugin it has on the file.
-    QImage picture(AboutPicture, "PNG");
+    QImage picture = ReadResourcePicture(AboutPicture);
     if (picture.isNull()) {
         picture = QImage(StandInPictureSize, QImage::Format_RGB32);
         picture.fill(StandInPictureColour);
