@@ -11,6 +11,7 @@
 //    every falling chain walked), which is what the shortcuts of the route search save.
 // 3. The start walled into a corner, the goal in the far corner: the largest cut-off region.
 // 4. CheckLines on a cross of four full lines.
+#include "bench/TurnsArgument.h"
 #include "platform/Random.h"
 #include "rules/Game.h"
 
@@ -458,24 +459,11 @@ void fourLineCross() {
     checkLines.print("CheckLines");
 }
 
-int turnsFrom(int argc, char** argv) {
-    if (argc < 2) {
-        return DefaultTurns;
-    }
-    char* end = nullptr;
-    const long turns = std::strtol(argv[1], &end, 10);
-    if (*end != '\0' || turns < 1 || turns > 100'000'000) {
-        std::fprintf(stderr, "usage: %s [turns]\n", argv[0]);
-        std::exit(2);
-    }
-    return static_cast<int>(turns);
-}
-
 } // namespace
 } // namespace pellora
 
 int main(int argc, char** argv) {
-    const int turns = pellora::turnsFrom(argc, argv);
+    const int turns = pellora::turnsFrom(argc, argv, pellora::DefaultTurns);
     pellora::playTurns(turns);
     pellora::crowdedBoard();
     pellora::largeCutOffRegion();

@@ -7,6 +7,7 @@
 //
 // A random player picks a ball that can move and a cell it can reach. Before each turn of the rules,
 // the plain turn runs on a copy of the same board, so both are timed on the same positions.
+#include "bench/TurnsArgument.h"
 #include "platform/Random.h"
 #include "rules/Game.h"
 
@@ -233,25 +234,12 @@ public:
     int gamesOver = 0;
 };
 
-int turnsFrom(int argc, char** argv) {
-    if (argc < 2) {
-        return DefaultTurns;
-    }
-    char* end = nullptr;
-    const long turns = std::strtol(argv[1], &end, 10);
-    if (*end != '\0' || turns < 1 || turns > 100'000'000) {
-        std::fprintf(stderr, "usage: %s [turns]\n", argv[0]);
-        std::exit(2);
-    }
-    return static_cast<int>(turns);
-}
-
 } // namespace
 } // namespace pellora
 
 int main(int argc, char** argv) {
     using namespace pellora;
-    const int turns = turnsFrom(argc, argv);
+    const int turns = turnsFrom(argc, argv, DefaultTurns);
     CountingView view;
     SetView(&view);
     RandSeed(RulesSeed);
