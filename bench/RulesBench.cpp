@@ -11,6 +11,7 @@
 //    every falling chain walked), which is what the shortcuts of the route search save.
 // 3. The start walled into a corner, the goal in the far corner: the largest cut-off region.
 // 4. CheckLines on a cross of four full lines.
+#include "bench/Timing.h"
 #include "bench/TurnsArgument.h"
 #include "platform/Random.h"
 #include "rules/Game.h"
@@ -27,8 +28,6 @@
 
 namespace pellora {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Cell {
     std::int32_t col = 0;
@@ -47,41 +46,6 @@ constexpr std::uint32_t BoardSeed = 2;
 constexpr std::uint32_t CrowdedPercent = 68;
 constexpr std::int32_t MinFarthestSteps = 10;
 constexpr std::int32_t MinCutOffCells = 4;
-
-double microseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
-
-// Median, mean, 99th percentile and worst of many timings of one operation. On a shared machine the worst
-// is often a descheduling; the percentile shows what a player would meet.
-class Timing {
-public:
-    void add(Clock::duration duration) { durations_.push_back(duration); }
-    void print(const char* what) {
-        if (durations_.empty()) {
-            return;
-        }
-        std::sort(durations_.begin(), durations_.end());
-        Clock::duration total{};
-        for (const Clock::duration duration : durations_) {
-            total += duration;
-        }
-        const std::size_t percentile = durations_.size() * 99 / 100;
-        std::printf("  %-32s median %8.3f  mean %9.3f  99%% %9.3f  worst %9.3f us\n", what,
-                    microseconds(durations_[durations_.size() / 2]),
-                    microseconds(total) / static_cast<double>(durations_.size()),
-                    microseconds(durations_[percentile]), microseconds(durations_.back()));
-    }
-
-private:
-    std::vector<Clock::duration> durations_;
-};
-
-template <typename Operation> Clock::duration timed(Operation&& operation) {
-    const Clock::time_point start = Clock::now();
-    operation();
-    return Clock::now() - start;
-}
 
 bool onBoard(Cell cell) {
     return cell.col >= 0 && cell.col < BoardSize && cell.row >= 0 && cell.row < BoardSize;

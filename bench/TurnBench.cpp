@@ -7,6 +7,7 @@
 //
 // A random player picks a ball that can move and a cell it can reach. Before each turn of the rules,
 // the plain turn runs on a copy of the same board, so both are timed on the same positions.
+#include "bench/Timing.h"
 #include "bench/TurnsArgument.h"
 #include "platform/Random.h"
 #include "rules/Game.h"
@@ -24,8 +25,6 @@
 namespace pellora {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int DefaultTurns = 20000;
 constexpr std::uint32_t PlayerSeed = 3;
 constexpr std::uint32_t RulesSeed = 4;
@@ -41,38 +40,6 @@ struct Cell {
 constexpr std::array<Cell, 4> Steps{Cell{+1, 0}, Cell{0, +1}, Cell{-1, 0}, Cell{0, -1}};
 // Row, column and the two diagonals, each walked both ways from the landing cell.
 constexpr std::array<Cell, 4> LineDirections{Cell{1, 0}, Cell{0, 1}, Cell{1, 1}, Cell{1, -1}};
-
-double microseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
-
-class Timing {
-public:
-    void add(Clock::duration duration) { durations_.push_back(duration); }
-    double median() {
-        std::sort(durations_.begin(), durations_.end());
-        return microseconds(durations_[durations_.size() / 2]);
-    }
-    void print(const char* what) {
-        std::sort(durations_.begin(), durations_.end());
-        Clock::duration total{};
-        for (const Clock::duration duration : durations_) {
-            total += duration;
-        }
-        std::printf("  %-30s median %8.3f  mean %8.3f  99%% %8.3f  worst %9.3f us\n", what, median(),
-                    microseconds(total) / static_cast<double>(durations_.size()),
-                    microseconds(durations_[durations_.size() * 99 / 100]), microseconds(durations_.back()));
-    }
-
-private:
-    std::vector<Clock::duration> durations_;
-};
-
-template <typename Operation> Clock::duration timed(Operation&& operation) {
-    const Clock::time_point start = Clock::now();
-    operation();
-    return Clock::now() - start;
-}
 
 bool onBoard(Cell cell) {
     return cell.col >= 0 && cell.col < BoardSize && cell.row >= 0 && cell.row < BoardSize;
