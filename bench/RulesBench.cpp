@@ -11,6 +11,7 @@
 //    every falling chain walked), which is what the shortcuts of the route search save.
 // 3. The start walled into a corner, the goal in the far corner: the largest cut-off region.
 // 4. CheckLines on a cross of four full lines.
+#include "bench/CountingView.h"
 #include "bench/Timing.h"
 #include "bench/TurnsArgument.h"
 #include "platform/Random.h"
@@ -225,20 +226,6 @@ std::vector<std::pair<Cell, std::int32_t>> reachableCells(Cell from) {
     }
     return found;
 }
-
-// Shows nothing; counts the games that end.
-class CountingView final : public GameView {
-public:
-    void RepaintBoard() override {}
-    void DrawCellPicture(std::int32_t, std::int32_t, const TBitmap*) override {}
-    void SetScoreText(const std::string&) override {}
-    void SetRecordText(const std::string&) override {}
-    void SetStatusPicture(StatusPicture) override {}
-    void ShowGameOver() override { ++gamesOver; }
-    void SaveRecord() override {}
-
-    int gamesOver = 0;
-};
 
 void playTurns(int turns) {
     CountingView view;

@@ -7,6 +7,7 @@
 //
 // A random player picks a ball that can move and a cell it can reach. Before each turn of the rules,
 // the plain turn runs on a copy of the same board, so both are timed on the same positions.
+#include "bench/CountingView.h"
 #include "bench/Timing.h"
 #include "bench/TurnsArgument.h"
 #include "platform/Random.h"
@@ -186,20 +187,6 @@ std::optional<std::pair<Cell, Cell>> pickMove(const PlainBoard& board, std::mt19
     }
     return std::nullopt;
 }
-
-// Shows nothing; counts the games that end.
-class CountingView final : public GameView {
-public:
-    void RepaintBoard() override {}
-    void DrawCellPicture(std::int32_t, std::int32_t, const TBitmap*) override {}
-    void SetScoreText(const std::string&) override {}
-    void SetRecordText(const std::string&) override {}
-    void SetStatusPicture(StatusPicture) override {}
-    void ShowGameOver() override { ++gamesOver; }
-    void SaveRecord() override {}
-
-    int gamesOver = 0;
-};
 
 } // namespace
 } // namespace pellora

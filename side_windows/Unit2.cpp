@@ -11,7 +11,6 @@ namespace {
 
 constexpr QSize ClientSize{331, 251};
 constexpr QRect PanelPlace{4, 2, 327, 247};
-constexpr QRect ImagePlace{2, 2, 320, 240};
 
 constexpr const char* LogoFile = "Images\\LOgo.bmp";
 constexpr const char* TutorialFile = "Images\\Tutorial.bmp";
@@ -21,17 +20,7 @@ constexpr std::int32_t ClosingClick = 2;
 
 } // namespace
 
-TForm2::TForm2()
-    : TForm(ClientSize, FormBorder::None), Panel1(new TPanel(this)),
-      Image1(new TImage(Panel1, ImageFit::Stretch)) {
-    setObjectName(QStringLiteral("Form2"));
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Panel1->setGeometry(PanelPlace);
-    Image1->setGeometry(ImagePlace);
-    OnCreate = [this] { FormCreate(); };
-    Image1->OnClick = [this] { Image1Click(); };
-}
+TForm2::TForm2() : TPictureForm("Form2", ClientSize, PanelPlace) {}
 
 void TForm2::FormCreate() {
     ClickCount = 0;

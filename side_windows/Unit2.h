@@ -2,15 +2,13 @@
 // click on it brings the tutorial, the second closes the window.
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "side_windows/PictureForm.h"
 
 #include <cstdint>
 
 namespace pellora {
 
-class TForm2 : public TForm {
+class TForm2 : public TPictureForm {
     Q_OBJECT
 public:
     // Builds the window hidden, borderless, centred when shown, with an empty picture. FormCreate runs
@@ -19,15 +17,13 @@ public:
 
     // ClickCount := 0, then loads "Images\LOgo.bmp" into Image1. A failed load throws; the picture
     // stays empty and clicks work all the same.
-    void FormCreate();
+    void FormCreate() override;
 
     // Counts the click. The first loads "Images\Tutorial.bmp" into Image1: a failed load throws, the
     // logo stays and the click is counted all the same, so the next click still closes. The second
     // closes the window, ending its modal showing. Later clicks do nothing.
-    void Image1Click();
+    void Image1Click() override;
 
-    TPanel* const Panel1;
-    TImage* const Image1;
     std::int32_t ClickCount = 0;
 };
 

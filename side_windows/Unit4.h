@@ -2,13 +2,11 @@
 // picture. Its picture is loaded once, when the window is created, and shown at every end of a game.
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "side_windows/PictureForm.h"
 
 namespace pellora {
 
-class TForm4 : public TForm {
+class TForm4 : public TPictureForm {
     Q_OBJECT
 public:
     // Builds the window hidden, borderless, centred when shown, with an empty picture. FormCreate runs
@@ -17,13 +15,10 @@ public:
 
     // Loads "Images\GO.bmp" into Image1. A failed load throws; the picture stays empty and a click
     // still closes the window.
-    void FormCreate();
+    void FormCreate() override;
 
     // Closes the window, ending its modal showing; it keeps its picture for the next showing.
-    void Image1Click();
-
-    TPanel* const Panel1;
-    TImage* const Image1;
+    void Image1Click() override;
 };
 
 // The game-over window, set when the application creates it; valid until the program ends.

@@ -1,0 +1,30 @@
+// TPictureForm: a borderless window that is one picture in a raised panel, closed or advanced by a
+// click on the picture. The splash and the game-over window are both made this way.
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Panel.h"
+
+#include <QRect>
+#include <QSize>
+
+namespace pellora {
+
+class TPictureForm : public TForm {
+    Q_OBJECT
+public:
+    TPanel* const Panel1;
+    TImage* const Image1;
+
+protected:
+    // Builds the window hidden, borderless and centred when shown: Panel1 at `panelPlace`, and inside
+    // it Image1, an empty picture stretched to 320 × 240. OnCreate runs FormCreate and a click on
+    // the picture runs Image1Click.
+    TPictureForm(const char* name, QSize clientSize, const QRect& panelPlace);
+
+    virtual void FormCreate() = 0;
+    virtual void Image1Click() = 0;
+};
+
+} // namespace pellora
