@@ -37,12 +37,12 @@ void TForm1::DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* 
 }
 
 void TForm1::SetScoreText(const std::string& text) {
-    Edit1->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    Edit1->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void TForm1::SetRecordText(const std::string& text) {
     // The record file's line is shown byte for byte, each byte one character.
-    Edit2->setText(QString::fromLatin1(Unit1Layout::RecordTextPrefix) +
+    Edit2->SetText(QString::fromLatin1(Unit1Layout::RecordTextPrefix) +
                    QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 

@@ -1,11 +1,53 @@
 #include "platform/Edit.h"
 
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 namespace pellora {
 
-TEdit::TEdit(QWidget* parent, const QString& text) : QLineEdit(text, parent) {
-    setReadOnly(true);
-    setFrame(true);
+namespace {
+
+// A line edit keeps its text two pixels in from either side of its frame; the box matches it pixel
+// for pixel.
+constexpr int TextSideMargin = 2;
+constexpr char16_t Blank = u' ';
+constexpr char16_t Tab = u'\t';
+constexpr char16_t FirstPrintable = u' ';
+
+// A line break or other control character would otherwise start a second line in a one-line box.
+QString shownOnOneLine(QString text) {
+    for (QChar& character : text) {
+        if (character.unicode() < FirstPrintable && character.unicode() != Tab) {
+            character = QChar(Blank);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent, const QString& text) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setForegroundRole(QPalette::Text);
     setFocusPolicy(Qt::StrongFocus);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    setContentsMargins(frame + TextSideMargin, frame, frame + TextSideMargin, frame);
+    SetText(text);
+}
+
+void TEdit::SetText(const QString& text) {
+    text_ = text;
+    if (polished_) {
+        showText();
+    }
+}
+
+void TEdit::showText() {
+    setText(shownOnOneLine(text_));
 }
 
 void TEdit::SetColors(QColor background, QColor text) {
@@ -15,6 +57,36 @@ void TEdit::SetColors(QColor background, QColor text) {
         colours.setColor(group, QPalette::Text, text);
     }
     setPalette(colours);
+}
+
+bool TEdit::event(QEvent* event) {
+    // Qt asks to polish a new box at the next turn of the event loop; in a hidden window that turn
+    // may be long before the box is seen (TForm does the same for the window itself).
+    if (event->type() == QEvent::PolishRequest && !window()->isVisible()) {
+        return true;
+    }
+    if (event->type() == QEvent::Polish && !polished_) {
+        // Selecting by mouse only keeps the caret away, as in a read-only line edit; Ctrl+A and
+        // Ctrl+C still work. Switching it on resets the focus policy, so that is set again.
+        polished_ = true;
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::StrongFocus);
+        showText();
+    }
+    return QLabel::event(event);
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    {
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    }
+    QLabel::paintEvent(event);
 }
 
 } // namespace pellora

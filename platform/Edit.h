@@ -1,19 +1,41 @@
 // TEdit: a one-line read-only text box with the style's sunken frame. It takes the keyboard focus when
-// tabbed to or clicked, and its text can be selected, but no typing changes it.
+// tabbed to or clicked, and its text can be selected and copied, but no typing changes it. Text too
+// long for the box shows its beginning.
+//
+// It is a label drawn as a line edit rather than a line edit: a line edit lays its text out the moment
+// it is made, which wakes the font database, and the main window is made before the splash window is
+// shown. A focusable or selectable label lays its text out as soon as it is given one, so the label
+// gets its text, and its selection, only when it is about to be shown (polished); until then the box
+// just holds the text and costs next to nothing.
 #pragma once
 
 #include <QColor>
-#include <QLineEdit>
+#include <QLabel>
 
 namespace pellora {
 
-class TEdit : public QLineEdit {
+class TEdit : public QLabel {
     Q_OBJECT
 public:
     TEdit(QWidget* parent, const QString& text);
 
+    // The text exactly as set. It is shown on one line as a line edit shows it: control characters
+    // other than the tab as blanks (QLabel::text() holds that shown form once the box is polished).
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+
     // The box's background and text colours, focused or not.
     void SetColors(QColor background, QColor text);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showText();
+
+    QString text_;
+    bool polished_ = false;
 };
 
 } // namespace pellora

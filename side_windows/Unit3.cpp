@@ -69,31 +69,49 @@ QImage aboutPicture() {
 
 TForm3::TForm3() : TForm3(primaryScreenDpi()) {}
 
-TForm3::TForm3(int logicalDpi) : TForm3(fitTo(logicalDpi)) {}
-
-TForm3::Fit TForm3::fitTo(int logicalDpi) {
-    QFont windowFont = HelpWindowFont(FontPixelsAt(WindowFontPixels, logicalDpi));
-    const ScaleFactor scale = HelpWindowScale(logicalDpi, QFontMetrics(windowFont).height());
-    return {windowFont, scale};
+TForm3::TForm3(int logicalDpi) : TForm(ClientSize, FormBorder::Dialog), logicalDpi_(logicalDpi) {
+    setObjectName(QStringLiteral("Form3"));
+    SetCaption(Caption);
+    SetDesignedPosition(DesignedPosition);
 }
 
-TForm3::TForm3(const Fit& fit)
-    : TForm(fit.scale.Apply(ClientSize), FormBorder::Dialog), Label1(new TLabel(this)),
-      Label2(new TLabel(this)), Image1(new TImage(this, ImageFit::Stretch)),
-      BitBtn1(new TBitBtn(this, ModalResult::Ok)), Memo1(new TMemo(this)), Memo2(new TMemo(this)),
-      scale_(fit.scale) {
-    setObjectName(QStringLiteral("Form3"));
+void TForm3::setVisible(bool visible) {
+    if (visible) {
+        Build();
+    }
+    TForm::setVisible(visible);
+}
+
+void TForm3::Build() {
+    if (Memo2 != nullptr) {
+        return;
+    }
+    fitToScreen();
+    makeControls();
+    layOut();
+    fillIn();
+}
+
+void TForm3::fitToScreen() {
+    const QFont windowFont = HelpWindowFont(FontPixelsAt(WindowFontPixels, logicalDpi_));
+    scale_ = HelpWindowScale(logicalDpi_, QFontMetrics(windowFont).height());
+    setFont(windowFont);
+    setFixedSize(scale_.Apply(ClientSize));
+}
+
+void TForm3::makeControls() {
+    Label1 = new TLabel(this);
+    Label2 = new TLabel(this);
+    Image1 = new TImage(this, ImageFit::Stretch);
+    BitBtn1 = new TBitBtn(this, ModalResult::Ok);
+    Memo1 = new TMemo(this);
+    Memo2 = new TMemo(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Image1->setObjectName(QStringLiteral("Image1"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo2->setObjectName(QStringLiteral("Memo2"));
-    SetCaption(Caption);
-    SetDesignedPosition(DesignedPosition);
-    setFont(fit.windowFont);
-    layOut();
-    fillIn();
 }
 
 void TForm3::layOut() {

@@ -4,6 +4,10 @@
 // It was laid out for a screen of 120 dots per inch and is fitted to the screen it is built for as
 // DesignScale.h describes. It is created once and only hidden when closed, so each showing finds the
 // text boxes scrolled, the text selected and the focus where the last one left them.
+//
+// The window is created at start-up with the others, but its controls are built when it is first
+// shown: fitting it to the screen measures its font, and its text boxes lay out their text as they are
+// made, which wakes the font database. The splash window, shown first, has no text at all.
 #pragma once
 
 #include "platform/BitBtn.h"
@@ -13,41 +17,41 @@
 #include "platform/Memo.h"
 #include "side_windows/DesignScale.h"
 
-#include <QFont>
-
 namespace pellora {
 
 class TForm3 : public TForm {
     Q_OBJECT
 public:
-    // Fitted to the primary screen's logical density.
+    // To be fitted to the primary screen's logical density.
     TForm3();
-    // Fitted to a screen of `logicalDpi` dots per inch; 0 or less stands for the design density.
+    // To be fitted to a screen of `logicalDpi` dots per inch; 0 or less stands for the design density.
     explicit TForm3(int logicalDpi);
 
-    // How much the window was scaled from its design; 1 at 120 dots per inch.
+    // Builds, fits and fills in the controls, once; showing the window does it first. Until then the
+    // controls below are null and the window has its design size.
+    void Build();
+
+    // How much the window was scaled from its design once built; 1 at 120 dots per inch.
     ScaleFactor Scale() const { return scale_; }
 
-    TLabel* const Label1;
-    TLabel* const Label2;
-    TImage* const Image1;
+    void setVisible(bool visible) override;
+
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TImage* Image1 = nullptr;
     // OK: closes the window with the OK result. The default button, first in tab order, and the
     // control with the focus when the window is first shown. Esc closes nothing.
-    TBitBtn* const BitBtn1;
-    TMemo* const Memo1;
-    TMemo* const Memo2;
+    TBitBtn* BitBtn1 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
 
 private:
-    struct Fit {
-        QFont windowFont;
-        ScaleFactor scale;
-    };
-    static Fit fitTo(int logicalDpi);
-    explicit TForm3(const Fit& fit);
-
+    void fitToScreen();
+    void makeControls();
     void layOut();
     void fillIn();
 
+    int logicalDpi_;
     ScaleFactor scale_;
 };
 

@@ -209,7 +209,7 @@ TEST_F(Run, AMissingRecordFileIsReportedBeforeTheSplashAndThePlayStillFollows) {
             }
         }
         EXPECT_EQ(balls, 5);
-        EXPECT_EQ(Form1->Edit2->text(), "Record: 0");
+        EXPECT_EQ(Form1->Edit2->Text(), "Record: 0");
         ClickThroughWindow(*Form1->Image4);
     });
     EXPECT_EQ(log->Showings, (QStringList{"pellora: File not found.", "pellora::TForm2", "pellora::TForm1",

@@ -79,8 +79,8 @@ protected:
         state.selCol = SelCol;
         state.selRow = SelRow;
         state.moving = Moving;
-        state.scoreText = form->Edit1->text();
-        state.recordText = form->Edit2->text();
+        state.scoreText = form->Edit1->Text();
+        state.recordText = form->Edit2->Text();
         return state;
     }
 
@@ -216,7 +216,7 @@ TEST_F(Commands, ARestartDropsAScoreAboveTheRecordUnsaved) {
 
     EXPECT_EQ(Score, 0);
     EXPECT_EQ(BestScore, 150);
-    EXPECT_EQ(form->Edit2->text(), "Record: 150");
+    EXPECT_EQ(form->Edit2->Text(), "Record: 150");
     EXPECT_EQ(RecordFileBytes(), "150\r\n");
     CloseMainWindow();
     EXPECT_EQ(RecordFileBytes(), "150\r\n") << "nothing was left to reach the disk at the close";
@@ -330,7 +330,7 @@ TEST_F(Commands, EveryEndOfAGameShowsTheSameGameOverPictureFromTheTickThenANewGa
         std::string shownColour;
         PlayNextModal<TForm4>([&](TForm4& shown) {
             shownFromTheTick = &shown == gameOver.get() && !tickReturned && !Moving;
-            recordTextMeanwhile = form->Edit2->text();
+            recordTextMeanwhile = form->Edit2->Text();
             shownColour = ColourName(CentrePixel(*shown.Image1));
             ClickThroughWindow(*shown.Image1);
         });
@@ -343,8 +343,8 @@ TEST_F(Commands, EveryEndOfAGameShowsTheSameGameOverPictureFromTheTickThenANewGa
         EXPECT_FALSE(gameOver->isVisible());
         EXPECT_EQ(BallCount(), 5);
         EXPECT_EQ(Score, 0);
-        EXPECT_EQ(form->Edit1->text(), "0");
-        EXPECT_EQ(form->Edit2->text(), g.recordText);
+        EXPECT_EQ(form->Edit1->Text(), "0");
+        EXPECT_EQ(form->Edit2->Text(), g.recordText);
         EXPECT_EQ(RecordFileBytes(), g.recordFile);
         EXPECT_TRUE(ShowsStatusPick());
     }

@@ -84,11 +84,11 @@ TEST_F(BoardView, ACellPictureDrawnDirectlyShowsAtOnceAndStaysUntilItsCellIsRepa
 TEST_F(BoardView, TheBoxesAndTheStatusPictureShowWhatTheyAreGiven) {
     CreateMainWindow();
     form->SetScoreText("42");
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->Edit1->Text(), QStringLiteral("42"));
     // The record line is shown byte for byte: 0xE9 is one character.
     form->SetRecordText("  \xE9"
                         "7");
-    EXPECT_EQ(form->Edit2->text(), QStringLiteral("Record:   é7"));
+    EXPECT_EQ(form->Edit2->Text(), QStringLiteral("Record:   é7"));
 
     form->SetStatusPicture(StatusPicture::Going);
     EXPECT_EQ(form->Image1->Picture().Image().pixel(75, 75), StatusColour(StatusPicture::Going).rgb());

@@ -255,7 +255,7 @@ TEST_F(Play, AMoveThatFillsTheBoardShowsTheGameOverWindowFromItsTickThenANewGame
     EXPECT_FALSE(gameOver.isVisible());
     EXPECT_EQ(BallCount(), 5);
     EXPECT_EQ(Score, 0);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Edit1->Text(), QStringLiteral("0"));
     EXPECT_EQ(Status(), StatusPicture::Pick);
     ExpectBoardShowsModel();
 }

@@ -89,7 +89,7 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         CreateMainWindow();
 
         EXPECT_EQ(errors.Texts(), c.report ? QStringList{QString::fromLatin1(c.report)} : QStringList{});
-        EXPECT_EQ(form->Edit2->text(), QString::fromLatin1(c.recordText));
+        EXPECT_EQ(form->Edit2->Text(), QString::fromLatin1(c.recordText));
         EXPECT_EQ(BestScore, c.recordText == std::string("Record: 150") ? 150 : 0);
 
         const std::vector<const TBitmap*> pictures = setInLoadOrder(form->Pictures());

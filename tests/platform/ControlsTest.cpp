@@ -10,6 +10,8 @@
 #include "tests/support/WorkingFolder.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -103,9 +105,89 @@ TEST(Edit, TakesTheFocusButNoTyping) {
     QTest::keyClicks(second, "12");
     QTest::keyClick(second, Qt::Key_Backspace);
     QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(second->text(), QStringLiteral("Record: 0"));
+    EXPECT_EQ(second->Text(), QStringLiteral("Record: 0"));
     QTest::keyClick(second, Qt::Key_Tab);
     EXPECT_TRUE(first->hasFocus());
+}
+
+QFont boxFont() {
+    QFont font;
+    font.setFamilies({"Bookman Old Style", "URW Bookman"});
+    font.setBold(true);
+    font.setPixelSize(12);
+    return font;
+}
+
+// The box is drawn by hand, so it is held to the read-only line edit it stands for, pixel for pixel,
+// with the focus and without.
+TEST(Edit, LooksLikeAReadOnlyLineEdit) {
+    const QColor maroon(128, 0, 0);
+    const QColor yellow(255, 255, 0);
+    for (const char* text : {"0", "Record: 150", "Record:   \xe9"
+                                                 "7"}) {
+        for (const bool focused : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << text << (focused ? ", focused" : ""));
+            const auto shownAndGrabbed = [&](QWidget& shown) {
+                shown.setGeometry(10, 10, 141, 22);
+                shown.setFont(boxFont());
+                if (!testing::ShowActive(*shown.window())) {
+                    ADD_FAILURE() << "the window never became active";
+                }
+                if (focused) {
+                    shown.setFocus();
+                } else {
+                    shown.clearFocus();
+                }
+                QApplication::processEvents();
+                return testing::Grab(shown);
+            };
+            QWidget lineEditWindow;
+            auto* lineEdit = new QLineEdit(QString::fromLatin1(text), &lineEditWindow);
+            lineEdit->setReadOnly(true);
+            QPalette colours = lineEdit->palette();
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                colours.setColor(group, QPalette::Base, maroon);
+                colours.setColor(group, QPalette::Text, yellow);
+            }
+            lineEdit->setPalette(colours);
+            const QImage lineEditLook = shownAndGrabbed(*lineEdit);
+            QWidget boxWindow;
+            auto* box = new TEdit(&boxWindow, QString::fromLatin1(text));
+            box->SetColors(maroon, yellow);
+            EXPECT_EQ(shownAndGrabbed(*box), lineEditLook);
+        }
+    }
+}
+
+// Whether set before the box is first shown or after.
+TEST(Edit, ShowsControlCharactersAsBlanksAndKeepsTheTextAsSet) {
+    QWidget window;
+    // Ctrl-Z ends a record line when it is read, so only a line feed can reach the box; any other
+    // control character is held to the same rule.
+    const QString text = QStringLiteral("Record: 1\n2\x1a") + QStringLiteral("3\t4");
+    TEdit box(&window, QStringLiteral("0"));
+    box.SetText(text);
+    box.ensurePolished();
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.text(), QStringLiteral("Record: 1 2 3\t4"));
+    box.SetText(QStringLiteral("5\r"));
+    EXPECT_EQ(box.Text(), QStringLiteral("5\r"));
+    EXPECT_EQ(box.text(), QStringLiteral("5 "));
+}
+
+TEST(Edit, ItsTextCanBeSelectedAndCopied) {
+    QWidget window;
+    auto* box = new TEdit(&window, QStringLiteral("Record: 150"));
+    box->setGeometry(0, 0, 141, 22);
+    ASSERT_TRUE(testing::ShowActive(window));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Record: 150"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Record: 150"));
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("150")) << "a double click selects a word";
 }
 
 TEST(Bevel, IsDarkOnTopAndLeftAndLightOnBottomAndRight) {

@@ -5,6 +5,7 @@
 #include "tests/support/Printers.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -58,8 +59,29 @@ QStringList linesOf(const TMemo& memo) {
     return lines;
 }
 
+// Start-up makes the window but leaves its controls, and the fonts they need, to its first showing;
+// every later showing finds the same controls.
+TEST(HelpWindow, IsBuiltWhenFirstShown) {
+    TForm3 form;
+    EXPECT_EQ(form.Memo2, nullptr);
+    EXPECT_TRUE(form.findChildren<QWidget*>().isEmpty());
+    QPointer<TMemo> firstHelpText;
+    PlayModal(form, [&](TForm3& help) {
+        firstHelpText = help.Memo2;
+        help.windowHandle()->close();
+    });
+    ASSERT_NE(firstHelpText, nullptr);
+    EXPECT_EQ(form.findChildren<TMemo*>().size(), 2);
+    PlayModal(form, [&](TForm3& help) {
+        EXPECT_EQ(help.Memo2, firstHelpText);
+        help.windowHandle()->close();
+    });
+    EXPECT_EQ(form.findChildren<TMemo*>().size(), 2);
+}
+
 TEST(HelpWindow, ShowsTheHelpTextLineForLineAndTenLinesAboutItsMakers) {
-    const TForm3 form;
+    TForm3 form;
+    form.Build();
     QStringList expected;
     for (const HelpLine& line : helpLines) {
         ASSERT_EQ(static_cast<int>(std::strlen(line.text)), line.length) << line.text;
@@ -99,7 +121,8 @@ TEST(HelpWindow, IsLaidOutForTheDensityOfItsScreen) {
     } densities[] = {{120, 13}, {96, 10}, {144, 16}};
     for (const auto& density : densities) {
         SCOPED_TRACE(density.logicalDpi);
-        const TForm3 form(density.logicalDpi);
+        TForm3 form(density.logicalDpi);
+        form.Build();
         EXPECT_EQ(form.font().pixelSize(), density.windowFontPixels);
 
         // At the design density nothing moves; elsewhere everything follows the line the window
