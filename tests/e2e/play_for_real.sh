@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays Pellora for real: an X server, the real program, real clicks and keys.
 #
-# Starts the game in a fresh folder holding the generated pictures and a record of 0, clicks the splash
-# and the tutorial away, moves a ball and waits for it to land, refuses a restart with Esc, quits
+# Starts the game in a fresh folder holding the generated pictures and a record of 0, checks that the
+# splash came up without loading a font, clicks the splash and the tutorial away, moves a ball and waits for it to land, refuses a restart with Esc, quits
 # through the quit picture and Enter, and checks that the game ended with status 0 and left the record
 # file as it was.
 #
@@ -180,6 +180,12 @@ splash_picture() {
 }
 shows_other_than() { [ "$(splash_picture)" != "$1" ]; }
 logo=$(splash_picture)
+# The splash shows no text, and reaching it must not wake the font database, the largest cost of
+# starting (the start-up benchmark measures the time): the fonts come with the main window.
+fonts_mapped() { grep -qE '/fontconfig/|/fonts/' "/proc/$game_pid/maps"; }
+if fonts_mapped; then
+    fail "the fonts were loaded before the splash window showed"
+fi
 click $((splash_x + 100)) $((splash_y + 100))
 wait_until $step_wait "tutorial" shows_other_than "$logo"
 click $((splash_x + 220)) $((splash_y + 160))
@@ -187,6 +193,7 @@ wait_until $step_wait "main window after the splash" only_window "$main_size"
 main_id=$win_id
 main_x=$win_x
 main_y=$win_y
+wait_until $step_wait "fonts for the main window's boxes" fonts_mapped
 # The board is played with the keys as well: the main window takes the keyboard as it shows.
 has_keyboard() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 wait_until $step_wait "keyboard for the main window" has_keyboard "$main_id"
