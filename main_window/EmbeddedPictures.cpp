@@ -1,10 +1,13 @@
 #include "main_window/EmbeddedPictures.h"
 
+#include "platform/ResourceIcon.h"
 #include "platform/ResourcePicture.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <array>
+#include <vector>
 
 namespace pellora {
 
@@ -30,7 +33,11 @@ constexpr EmbeddedFile fileOf(EmbeddedPicture picture) {
     return {"", {1, 1}, QColor()};
 }
 
-constexpr std::array<const char*, 2> IconResources{":/pictures/Icon32.png", ":/pictures/Icon256.png"};
+struct IconResource {
+    const char* resource;
+    int size;
+};
+constexpr std::array<IconResource, 2> IconResources{{{":/pictures/Icon32.png", 32}, {":/pictures/Icon256.png", 256}}};
 constexpr int StandInIconSize = 32;
 constexpr QColor StandInIconColour{232, 86, 128};
 
@@ -47,24 +54,26 @@ QImage LoadEmbeddedPicture(EmbeddedPicture picture) {
 }
 
 QIcon GameIcon() {
-    QIcon icon;
-    for (const char* resource : IconResources) {
-        const QPixmap pixmap = QPixmap::fromImage(ReadResourcePicture(QString::fromLatin1(resource)));
-        if (!pixmap.isNull()) {
-            icon.addPixmap(pixmap);
+    std::vector<ResourceIconPicture> pictures;
+    for (const IconResource& icon : IconResources) {
+        const QString path = QString::fromLatin1(icon.resource);
+        if (QFile::exists(path)) {
+            pictures.push_back({path, QSize(icon.size, icon.size)});
         }
     }
-    if (icon.isNull()) {
-        QPixmap disc(StandInIconSize, StandInIconSize);
-        disc.fill(Qt::transparent);
-        QPainter painter(&disc);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(StandInIconColour);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(disc.rect());
-        painter.end();
-        icon.addPixmap(disc);
+    if (!pictures.empty()) {
+        return ResourceIcon(std::move(pictures));
     }
+    QIcon icon;
+    QPixmap disc(StandInIconSize, StandInIconSize);
+    disc.fill(Qt::transparent);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(StandInIconColour);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(disc.rect());
+    painter.end();
+    icon.addPixmap(disc);
     return icon;
 }
 

@@ -12,7 +12,7 @@ enum class EmbeddedPicture { Background, Restart, Help, Quit };
 // The picture, or a plain stand-in of its size when the program was built without it.
 QImage LoadEmbeddedPicture(EmbeddedPicture picture);
 
-// The game's icon at every size the program carries.
+// The game's icon at every size the program carries, each picture read when a window first needs it.
 QIcon GameIcon();
 
 } // namespace pellora
