@@ -14,7 +14,8 @@
 // 2. Idle: processor time used by all threads of the process over `idle seconds` once its main
 //    window is up and nothing happens, as a share of one core, against the empty window running two
 //    100 ms timers that do nothing. The game's splash window is clicked away first (two clicks,
-//    through xdotool); its main window is the next window it maps. Goal: under 0.5 %.
+//    through xdotool); its main window is the next window it maps. Goal: under 0.5 %. Resident memory is
+//    printed again at the end, when the main window's fonts are loaded too.
 //
 // Windows are told apart by the _NET_WM_PID property Qt puts on them. The program watches the
 // server for every window mapped on the root window, so nothing is polled.
@@ -236,8 +237,13 @@ void click(const Window& window) {
     }
 }
 
+struct IdleFigures {
+    double percent = 0.0;     // of one core
+    double residentMiB = 0.0; // at the end, with the main window's fonts loaded
+};
+
 // The share of one core `program` uses over `seconds` once its main window is up.
-std::optional<double> idlePercent(MapWatcher& watcher, const std::string& program,
+std::optional<IdleFigures> idleFigures(MapWatcher& watcher, const std::string& program,
                                   const std::vector<std::string>& arguments, bool clickSplashAway,
                                   int seconds) {
     Started started(program, arguments);
@@ -245,6 +251,7 @@ std::optional<double> idlePercent(MapWatcher& watcher, const std::string& progra
     if (!first) {
         return std::nullopt;
     }
+    IdleFigures figures;
     if (clickSplashAway) {
         click(*first);
         std::this_thread::sleep_for(BetweenClicks);
@@ -260,7 +267,9 @@ std::optional<double> idlePercent(MapWatcher& watcher, const std::string& progra
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const double used = cpuNanoseconds(started.pid) - before;
     const double elapsed = std::chrono::duration<double, std::nano>(Clock::now() - from).count();
-    return 100.0 * used / elapsed;
+    figures.percent = 100.0 * used / elapsed;
+    figures.residentMiB = residentMiB(started.pid);
+    return figures;
 }
 
 int numberFrom(const char* text, int least, int most, const char* usage) {
@@ -320,14 +329,17 @@ int main(int argc, char** argv) {
 
     std::printf("\nIdle: processor time over %d s once the main window is up, share of one core:\n",
                 idleSeconds);
-    const auto gameIdle = idlePercent(watcher, game, {}, true, idleSeconds);
-    const auto emptyIdle = idlePercent(watcher, empty, {"--timers"}, false, idleSeconds);
+    const auto gameIdle = idleFigures(watcher, game, {}, true, idleSeconds);
+    const auto emptyIdle = idleFigures(watcher, empty, {"--timers"}, false, idleSeconds);
     if (!gameIdle || !emptyIdle) {
         std::fprintf(stderr, "a window did not come up for the idle figure\n");
         return 1;
     }
-    std::printf("  %-34s %8.3f %%\n", "the game, both timers ticking", *gameIdle);
-    std::printf("  %-34s %8.3f %%\n", "baseline: empty window, 2 timers", *emptyIdle);
+    std::printf("  %-34s %8.3f %%   resident %6.1f MiB\n", "the game, both timers ticking", gameIdle->percent,
+                gameIdle->residentMiB);
+    std::printf("  %-34s %8.3f %%   resident %6.1f MiB\n", "baseline: empty window, 2 timers",
+                emptyIdle->percent, emptyIdle->residentMiB);
     std::printf("  goal under %.1f %%\n", IdleGoalPercent);
+
     return 0;
 }
