@@ -40,10 +40,10 @@ std::vector<ImageFile> ImageFiles() {
 
 std::vector<EmbeddedFile> EmbeddedFiles() {
     return {
-        {"Background.png", WindowColours, false, {}, RenderBackground},
-        {"Restart.png", WindowColours, false, {}, RenderRestart},
-        {"Help.png", WindowColours, false, {}, RenderHelp},
-        {"Quit.png", WindowColours, false, {}, RenderQuit},
+        {"Background.bmp", WindowColours, false, {}, RenderBackground},
+        {"Restart.bmp", WindowColours, false, {}, RenderRestart},
+        {"Help.bmp", WindowColours, false, {}, RenderHelp},
+        {"Quit.bmp", WindowColours, false, {}, RenderQuit},
         {"Icon32.png", SmallIconTable, true, SmallIconColours(), [] { return RenderIcon(SmallIcon); }},
         {"Icon256.png", 0, true, {}, [] { return RenderIcon(LargeIcon); }},
         {"About.png", 0, false, {}, RenderAbout},

@@ -17,7 +17,9 @@ struct ImageFile {
     std::function<QImage()> render;
 };
 
-// A picture compiled into the program, written as PNG.
+// A picture compiled into the program, written as PNG, or as an uncompressed 8-bit BMP when its name
+// ends in ".bmp": the main window's pictures, which are read while the game starts, and read several
+// times faster from BMP than from PNG.
 struct EmbeddedFile {
     std::string name;
     int colours; // the size of its colour table; 0 keeps full colour

@@ -1,7 +1,7 @@
 // pellora_render_assets IMAGES_DIR PICTURES_DIR
 //
-// Renders every picture of the game: the BMP files the game reads from IMAGES_DIR, and the PNG
-// files compiled into the program into PICTURES_DIR. Both folders are created if missing. The same
+// Renders every picture of the game: the BMP files the game reads from IMAGES_DIR, and the PNG and
+// BMP files compiled into the program into PICTURES_DIR. Both folders are created if missing. The same
 // sources always give the same bytes. Exits with 1 and a message on standard error on failure.
 #include "assets/BmpWriter.h"
 #include "assets/Catalogue.h"
@@ -12,11 +12,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
 // 96 dots per inch, the density the main window is laid out for.
 constexpr int DotsPerMetre = 3780;
+// What an 8-bit BMP's colour table holds at most.
+constexpr int MaxBmpColours = 256;
 
 std::vector<std::uint8_t> encodePng(QImage image) {
     image.setDotsPerMeterX(DotsPerMetre);
@@ -50,6 +53,13 @@ int main(int argc, char** argv) {
             WriteFile(imagesDir / file.name, EncodeBmp(file.render(), file.kind));
         }
         for (const EmbeddedFile& file : EmbeddedFiles()) {
+            if (file.name.ends_with(".bmp")) {
+                if (file.colours != MaxBmpColours || file.transparent) {
+                    throw std::runtime_error(file.name + ": a BMP picture has 256 colours and no transparency");
+                }
+                WriteFile(picturesDir / file.name, EncodeBmp(file.render(), BmpKind::Indexed8));
+                continue;
+            }
             QImage image = file.render();
             if (file.colours > 0) {
                 image =

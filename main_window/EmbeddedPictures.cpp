@@ -22,13 +22,13 @@ struct EmbeddedFile {
 constexpr EmbeddedFile fileOf(EmbeddedPicture picture) {
     switch (picture) {
     case EmbeddedPicture::Background:
-        return {":/pictures/Background.png", {500, 339}, QColor(120, 70, 40)};
+        return {":/pictures/Background.bmp", {500, 339}, QColor(120, 70, 40)};
     case EmbeddedPicture::Restart:
-        return {":/pictures/Restart.png", {60, 60}, QColor(60, 140, 60)};
+        return {":/pictures/Restart.bmp", {60, 60}, QColor(60, 140, 60)};
     case EmbeddedPicture::Help:
-        return {":/pictures/Help.png", {60, 60}, QColor(60, 90, 160)};
+        return {":/pictures/Help.bmp", {60, 60}, QColor(60, 90, 160)};
     case EmbeddedPicture::Quit:
-        return {":/pictures/Quit.png", {60, 60}, QColor(150, 60, 40)};
+        return {":/pictures/Quit.bmp", {60, 60}, QColor(150, 60, 40)};
     }
     return {"", {1, 1}, QColor()};
 }

@@ -5,7 +5,8 @@
 namespace pellora {
 
 QImage ReadResourcePicture(const QString& resourcePath) {
-    QImageReader reader(resourcePath, "png");
+    const QByteArray format = resourcePath.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "bmp" : "png";
+    QImageReader reader(resourcePath, format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     return reader.read();

@@ -40,10 +40,10 @@ TEST_P(EmbeddedPicture, LoadsAtItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture,
-                         testing::Values(Embedded{":/pictures/Background.png", 500, 339, 256, false},
-                                         Embedded{":/pictures/Restart.png", 60, 60, 256, false},
-                                         Embedded{":/pictures/Help.png", 60, 60, 256, false},
-                                         Embedded{":/pictures/Quit.png", 60, 60, 256, false},
+                         testing::Values(Embedded{":/pictures/Background.bmp", 500, 339, 256, false},
+                                         Embedded{":/pictures/Restart.bmp", 60, 60, 256, false},
+                                         Embedded{":/pictures/Help.bmp", 60, 60, 256, false},
+                                         Embedded{":/pictures/Quit.bmp", 60, 60, 256, false},
                                          // Sixteen colours, the transparent one among them.
                                          Embedded{":/pictures/Icon32.png", 32, 32, 16, true},
                                          Embedded{":/pictures/Icon256.png", 256, 256, 0, true},
