@@ -1,6 +1,5 @@
 #include "platform/Edit.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -41,7 +40,7 @@ TEdit::TEdit(QWidget* parent, const QString& text) : QLabel(parent) {
 
 void TEdit::SetText(const QString& text) {
     text_ = text;
-    if (polished_) {
+    if (shown_) {
         showText();
     }
 }
@@ -59,21 +58,16 @@ void TEdit::SetColors(QColor background, QColor text) {
     setPalette(colours);
 }
 
-bool TEdit::event(QEvent* event) {
-    // Qt asks to polish a new box at the next turn of the event loop; in a hidden window that turn
-    // may be long before the box is seen (TForm does the same for the window itself).
-    if (event->type() == QEvent::PolishRequest && !window()->isVisible()) {
-        return true;
-    }
-    if (event->type() == QEvent::Polish && !polished_) {
+void TEdit::showEvent(QShowEvent* event) {
+    if (!shown_) {
         // Selecting by mouse only keeps the caret away, as in a read-only line edit; Ctrl+A and
         // Ctrl+C still work. Switching it on resets the focus policy, so that is set again.
-        polished_ = true;
+        shown_ = true;
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         setFocusPolicy(Qt::StrongFocus);
         showText();
     }
-    return QLabel::event(event);
+    QLabel::showEvent(event);
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {

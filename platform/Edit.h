@@ -5,8 +5,8 @@
 // It is a label drawn as a line edit rather than a line edit: a line edit lays its text out the moment
 // it is made, which wakes the font database, and the main window is made before the splash window is
 // shown. A focusable or selectable label lays its text out as soon as it is given one, so the label
-// gets its text, and its selection, only when it is about to be shown (polished); until then the box
-// just holds the text and costs next to nothing.
+// gets its text, and its selection, only when it is first shown; until then the box just holds the
+// text and costs next to nothing.
 #pragma once
 
 #include <QColor>
@@ -20,7 +20,7 @@ public:
     TEdit(QWidget* parent, const QString& text);
 
     // The text exactly as set. It is shown on one line as a line edit shows it: control characters
-    // other than the tab as blanks (QLabel::text() holds that shown form once the box is polished).
+    // other than the tab as blanks (QLabel::text() holds that shown form once the box has been shown).
     const QString& Text() const { return text_; }
     void SetText(const QString& text);
 
@@ -28,14 +28,14 @@ public:
     void SetColors(QColor background, QColor text);
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void showText();
 
     QString text_;
-    bool polished_ = false;
+    bool shown_ = false;
 };
 
 } // namespace pellora

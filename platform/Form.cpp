@@ -70,16 +70,6 @@ void TForm::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-bool TForm::event(QEvent* event) {
-    // Qt polishes every new window at the first turn of the event loop, shown or not. At start-up that
-    // turn is the splash window's, and polishing the main window there wakes the font database for
-    // text no one sees yet, in the splash window's time. A hidden form is polished when it is shown.
-    if (event->type() == QEvent::PolishRequest && !isVisible()) {
-        return true;
-    }
-    return QWidget::event(event);
-}
-
 void TForm::closeEvent(QCloseEvent* event) {
     // Nothing may keep a form open: a failing close handler is reported, and the form closes anyway.
     RunGuarded([this] {

@@ -61,7 +61,6 @@ signals:
     void Closed();
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Enter presses the form's default button, wherever the focus is.
     void keyPressEvent(QKeyEvent* event) override;

@@ -165,14 +165,14 @@ TEST(Edit, ShowsControlCharactersAsBlanksAndKeepsTheTextAsSet) {
     // Ctrl-Z ends a record line when it is read, so only a line feed can reach the box; any other
     // control character is held to the same rule.
     const QString text = QStringLiteral("Record: 1\n2\x1a") + QStringLiteral("3\t4");
-    TEdit box(&window, QStringLiteral("0"));
-    box.SetText(text);
-    box.ensurePolished();
-    EXPECT_EQ(box.Text(), text);
-    EXPECT_EQ(box.text(), QStringLiteral("Record: 1 2 3\t4"));
-    box.SetText(QStringLiteral("5\r"));
-    EXPECT_EQ(box.Text(), QStringLiteral("5\r"));
-    EXPECT_EQ(box.text(), QStringLiteral("5 "));
+    auto* box = new TEdit(&window, QStringLiteral("0"));
+    box->SetText(text);
+    ASSERT_TRUE(testing::ShowActive(window));
+    EXPECT_EQ(box->Text(), text);
+    EXPECT_EQ(box->text(), QStringLiteral("Record: 1 2 3\t4"));
+    box->SetText(QStringLiteral("5\r"));
+    EXPECT_EQ(box->Text(), QStringLiteral("5\r"));
+    EXPECT_EQ(box->text(), QStringLiteral("5 "));
 }
 
 TEST(Edit, ItsTextCanBeSelectedAndCopied) {
