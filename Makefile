@@ -20,8 +20,8 @@ PREFIX       ?= $(HOME)/.local
 # Build and test needs; fonts for the boxes and the help window; Xvfb and xdotool for the
 # end-to-end test in a real X server; clang and its sanitizer and fuzzer runtimes for the fuzz
 # targets; xcb for the start-up benchmark, which watches the X server; the desktop entry and
-# AppStream validators for the install checks.
-PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
+# AppStream validators for the install checks; ccache, so that a rebuild compiles only what changed.
+PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
             libxcb1-dev desktop-file-utils appstream
 
