@@ -6,6 +6,7 @@
 #   make fuzz       every libFuzzer target for FUZZ_SECONDS seconds each (default 60)
 #   make bench      the benchmark programs; they print figures and never fail on speed
 #   make install    cmake --install into PREFIX (default ~/.local)
+#   make package    the Debian package, $(BUILD)/pellora_<version>_<architecture>.deb
 
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
@@ -20,10 +21,12 @@ PREFIX       ?= $(HOME)/.local
 # Build and test needs; fonts for the boxes and the help window; Xvfb and xdotool for the
 # end-to-end test in a real X server; clang and its sanitizer and fuzzer runtimes for the fuzz
 # targets; xcb for the start-up benchmark, which watches the X server; the desktop entry and
-# AppStream validators for the install checks; ccache, so that a rebuild compiles only what changed.
+# AppStream validators for the install checks; ccache, so that a rebuild compiles only what changed;
+# dpkg-dev and file, with which CPack computes the Debian package's dependencies (dpkg-shlibdeps on
+# the programs that `file` finds), and lintian, Debian's own check of a package.
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
-            libxcb1-dev desktop-file-utils appstream
+            libxcb1-dev desktop-file-utils appstream dpkg-dev file lintian
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record
@@ -38,7 +41,7 @@ SANITIZE_ENV   := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_a
                   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                   LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-asan fuzz bench install clean
+.PHONY: all deps build run test test-asan fuzz bench install package clean
 
 all: build
 
@@ -74,8 +77,9 @@ test: deps
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
+# No package from this build: its program is instrumented, not one to ship.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DPELLORA_PACKAGE_CHECKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -103,6 +107,13 @@ bench: deps
 install: deps
 	$(MAKE) build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Packs what the normal build has built; the suite (make test) builds it again and checks it.
+package: deps
+	$(MAKE) build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+	@package=$$(sed -n 's/^PELLORA_PACKAGE_FILE:INTERNAL=//p' $(BUILD)/CMakeCache.txt); \
+	  echo "$$package:"; dpkg-deb --field "$$package" Package Version Architecture Depends
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

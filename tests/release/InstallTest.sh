@@ -1,6 +1,7 @@
 #!/bin/bash
 # The install into a fresh prefix: every file in its place and nothing the player owns among them,
-# the desktop entry and the AppStream metainfo valid, and the entry pointing at the launcher.
+# the desktop entry and the AppStream metainfo valid with nothing to report, the entry pointing at
+# the launcher, and nothing of the Debian package's own layout.
 # The prefix has a blank in its name, as many home folders do, which the entry's Exec key must quote.
 #
 #   InstallTest.sh BUILD_DIR HAS_PICTURES(1 or 0)
@@ -8,11 +9,12 @@ set -euo pipefail
 
 build=$1
 has_pictures=$2
-app_id=org.pellora.Pellora
+app_id=org.pellora.pellora
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/a prefix"
+source "$(dirname -- "$0")/DesktopFiles.sh"
 
 failures=0
 fail() {
@@ -38,8 +40,11 @@ entry="share/applications/$app_id.desktop"
 metainfo="share/metainfo/$app_id.metainfo.xml"
 expect_file "$entry"
 expect_file "$metainfo"
-desktop-file-validate "$prefix/$entry" || fail "desktop-file-validate rejects $entry"
-appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli rejects $metainfo"
+expect_clean_desktop_files "$prefix/$entry" "$prefix/$metainfo"
+expect_file share/man/man6/pellora.6.gz
+for debian_only in games share/games share/doc; do
+    [ ! -e "$prefix/$debian_only" ] || fail "$debian_only is installed: it belongs to the Debian package only"
+done
 grep -qxF "Exec=\"$prefix/bin/pellora\"" "$prefix/$entry" ||
     fail "the entry does not run the launcher: $(grep '^Exec=' "$prefix/$entry")"
 grep -qF "$prefix/$entry" "$build/install_manifest.txt" ||

@@ -15,9 +15,23 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
 
 pictures=$prefix/share/pellora/Images
 mkdir -p "$pictures"
-# Pictures of our own, so that the copying is checked even where the build has rendered none.
-printf 'first' >"$pictures/Test-one.bmp"
-printf 'second' >"$pictures/Test-two.bmp"
+
+# The pictures across upgrades, one row per picture: what the player does to their copy after the
+# first start (keeps it as it was copied, changes it, deletes it), whether the next version installs
+# a new picture under that name, and what the player's folder must hold after the next start: the
+# picture then installed, or the player's own. Pictures of our own, so that the copying is checked
+# even where the build has rendered none.
+picture_cases='
+Test-kept-upgraded.bmp     kept     upgraded  installed
+Test-kept-same.bmp         kept     same      installed
+Test-changed-upgraded.bmp  changed  upgraded  theirs
+Test-changed-same.bmp      changed  same      theirs
+Test-deleted-upgraded.bmp  deleted  upgraded  installed
+Test-deleted-same.bmp      deleted  same      installed
+'
+while read -r name _; do
+    if [ -n "$name" ]; then printf 'version 1 of %s' "$name" >"$pictures/$name"; fi
+done <<<"$picture_cases"
 
 cat >"$prefix/libexec/pellora/pellora" <<'STUB'
 #!/bin/sh
@@ -59,11 +73,24 @@ stub_saw() {
 # Every installed picture is in the player's folder, byte for byte.
 expect_pictures() { # folder
     for picture in "$pictures"/*.bmp; do
-        cmp -s "$picture" "$1/Images/${picture##*/}" || fail "${picture##*/} is not the installed one in $1"
+        expect_installed "$1" "${picture##*/}"
     done
+    expect_no_leftovers "$1"
+}
+expect_installed() { # folder name
+    cmp -s "$pictures/$2" "$1/Images/$2" || fail "$2 is not the installed one in $1: '$(head -c 40 "$1/Images/$2")'"
+}
+expect_theirs() { # folder name
+    expect_eq "the player's $2 in $1" "$(cat "$1/Images/$2" 2>/dev/null)" "the player's $2"
+}
+expect_no_leftovers() { # folder
     if leftovers=$(ls -A "$1/Images" | grep '^\.'); then
         fail "temporary files left in $1/Images: $leftovers"
     fi
+}
+# The record file exactly as it was: the same file, never rewritten.
+record_stamp() { # folder
+    stat -c '%i %s %Y' "$1/Images/Rec.txt"
 }
 
 launcher=$prefix/bin/pellora
@@ -81,18 +108,49 @@ expect_eq "arguments" "$(stub_saw arguments)" 0
 expect_eq "record the game found" "$(stub_saw record)" '0 \r \n'
 expect_pictures "$folder"
 
-# The player's record is theirs: never overwritten. Their pictures are the install's: a damaged or
-# missing one comes back, and so does one the install has changed since (an upgrade).
+# The player's record is theirs: never touched again. Their pictures follow the table, through two
+# upgrades in a row: each start must leave the manifest ready for the next.
 printf '150\r\n' >"$folder/Images/Rec.txt"
-printf 'damaged' >"$folder/Images/Test-one.bmp"
-rm "$folder/Images/Test-two.bmp"
-launch "$home" -
-expect_eq "record kept" "$(stub_saw record)" '1 5 0 \r \n'
-expect_pictures "$folder"
-printf 'upgraded' >"$pictures/Test-two.bmp"
-launch "$home" -
-expect_pictures "$folder"
-expect_eq "record still kept" "$(stub_saw record)" '1 5 0 \r \n'
+touch -d '2001-02-03 04:05:06' "$folder/Images/Rec.txt"
+record_before=$(record_stamp "$folder")
+while read -r name action _; do
+    case $action in
+    changed) printf "the player's %s" "$name" >"$folder/Images/$name" ;;
+    deleted) rm "$folder/Images/$name" ;;
+    esac
+done <<<"$picture_cases"
+for version in 2 3; do
+    while read -r name _ upgrade _; do
+        if [ "$upgrade" = upgraded ]; then printf 'version %s of %s' "$version" "$name" >"$pictures/$name"; fi
+    done <<<"$picture_cases"
+    launch "$home" -
+    while read -r name _ _ expected; do
+        if [ -n "$name" ]; then "expect_$expected" "$folder" "$name"; fi
+    done <<<"$picture_cases"
+    expect_no_leftovers "$folder"
+    expect_eq "record kept after upgrade to version $version" "$(stub_saw record)" '1 5 0 \r \n'
+    expect_eq "record file untouched after upgrade to version $version" "$(record_stamp "$folder")" "$record_before"
+done
+
+# A folder from before the manifest (an earlier launcher copied the pictures at every start): a copy
+# identical to the installed picture is known as the installed one from then on, so the next
+# upgrade refreshes it; any other copy may be the player's and is kept through both starts.
+home_before=$scratch/home-before
+folder_before=$home_before/.local/share/pellora
+mkdir -p "$folder_before/Images"
+cp "$pictures/Test-kept-upgraded.bmp" "$folder_before/Images/"
+printf "the player's %s" Test-changed-upgraded.bmp >"$folder_before/Images/Test-changed-upgraded.bmp"
+for upgrade in none 'version 4'; do
+    if [ "$upgrade" != none ]; then
+        for name in Test-kept-upgraded.bmp Test-changed-upgraded.bmp; do
+            printf '%s of %s' "$upgrade" "$name" >"$pictures/$name"
+        done
+    fi
+    launch "$home_before" -
+    expect_installed "$folder_before" Test-kept-upgraded.bmp
+    expect_theirs "$folder_before" Test-changed-upgraded.bmp
+    expect_installed "$folder_before" Test-deleted-same.bmp
+done
 
 # XDG_DATA_HOME, when absolute, is where the folder goes; a relative one is ignored, as the XDG
 # rules ask.
