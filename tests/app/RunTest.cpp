@@ -331,5 +331,60 @@ TEST_F(Run, EndsWhenTheMainWindowClosesWithNothingOfTheGameAfterIt) {
     }
 }
 
+TEST_F(Run, NoArgumentChangesTheGame) {
+    const QString styleSheet = folder.Path() + "/restyle.qss";
+    folder.WriteFile("restyle.qss", "QWidget { background: green; color: white; font-size: 30px; }");
+    struct Seen {
+        QImage mainWindow;
+        QImage question;
+        bool yesLeftOfNo = false;
+    };
+    const auto runWith = [this](const std::vector<std::string>& arguments) {
+        Seen seen;
+        ResetGame();
+        // The same board in every run, so that the windows can be compared pixel for pixel.
+        SetRandomSource([engine = std::mt19937(7)](std::int32_t n) mutable {
+            return static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n));
+        });
+        MakeApplication(arguments);
+        answerQuestion = [&seen](QWidget& question) {
+            const QPushButton* yes = buttonCalled(question, "&Yes");
+            const QPushButton* no = buttonCalled(question, "&No");
+            seen.yesLeftOfNo = yes != nullptr && no != nullptr &&
+                               yes->mapToGlobal(QPoint(0, 0)).x() < no->mapToGlobal(QPoint(0, 0)).x();
+            seen.question = Grab(question);
+            PressKey(Qt::Key_Return);
+        };
+        StartPellora(*application);
+        RunPlaying([&seen] {
+            seen.mainWindow = Grab(*Form1);
+            ClickThroughWindow(*Form1->Image4);
+        });
+        windows.reset();
+        log.reset();
+        application.reset();
+        SetRandomSource({});
+        return seen;
+    };
+    const Seen plain = runWith({});
+    ASSERT_TRUE(plain.yesLeftOfNo);
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"-reverse", {"-reverse"}},
+        {"-stylesheet", {"-stylesheet", styleSheet.toStdString()}},
+        {"-style", {"-style", "windows"}},
+        {"all of them", {"-reverse", "-style=windows", "-stylesheet=" + styleSheet.toStdString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Seen seen = runWith(c.arguments);
+        EXPECT_TRUE(seen.yesLeftOfNo);
+        EXPECT_TRUE(seen.question == plain.question) << "the question looks as without arguments";
+        EXPECT_TRUE(seen.mainWindow == plain.mainWindow) << "the main window looks as without arguments";
+    }
+}
+
 } // namespace
 } // namespace pellora::testing
