@@ -103,7 +103,8 @@ std::string PictureSet::BallFrameFileName(int color, int frame) {
            std::to_string(frame + 1) + ".bmp";
 }
 
-void PictureSet::load(TBitmap& picture, const std::string& spelledPath, const std::function<QImage()>& standIn) {
+void PictureSet::load(TBitmap& picture, const std::string& spelledPath,
+                      const std::function<QImage()>& standIn) {
     // One bad file replaces only its own picture: a truncated status picture must not turn every ball
     // into a stand-in.
     try {

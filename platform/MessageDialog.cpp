@@ -26,8 +26,9 @@ constexpr int WidestQuestionPartOfScreen = 2; // a half
 // As wide as the question needs, wrapped where a line would pass the limit: a short question stays on
 // one line (a word-wrapped label left to itself would break it up), a long one never passes the limit.
 int questionWidth(const QLabel& label, int limit) {
-    const QRect wrapped = QFontMetrics(label.font())
-                              .boundingRect(QRect(0, 0, limit, QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text());
+    const QRect wrapped =
+        QFontMetrics(label.font())
+            .boundingRect(QRect(0, 0, limit, QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text());
     return std::min(wrapped.width(), limit);
 }
 

@@ -109,9 +109,11 @@ TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
         {"quit", &TForm1::Image4, "Do you really want to quit?"},
     };
     const AnswerCase answers[] = {
-        {"Yes clicked", [](TConfirmationDialog& question) { ClickThroughWindow(*question.YesButton()); }, true},
+        {"Yes clicked", [](TConfirmationDialog& question) { ClickThroughWindow(*question.YesButton()); },
+         true},
         {"Enter on the fresh question", [](TConfirmationDialog&) { PressKey(Qt::Key_Return); }, true},
-        {"No clicked", [](TConfirmationDialog& question) { ClickThroughWindow(*question.NoButton()); }, false},
+        {"No clicked", [](TConfirmationDialog& question) { ClickThroughWindow(*question.NoButton()); },
+         false},
         {"Esc", [](TConfirmationDialog&) { PressKey(Qt::Key_Escape); }, false},
         {"closed from the title bar", [](TConfirmationDialog& question) { question.windowHandle()->close(); },
          false},

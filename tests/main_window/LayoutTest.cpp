@@ -4,10 +4,10 @@
 
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
-#include <QPalette>
 #include <utility>
 
 namespace pellora::testing {

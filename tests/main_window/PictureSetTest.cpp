@@ -39,10 +39,13 @@ struct Fault {
 };
 
 const Fault Faults[] = {
-    {"missing", [](const WorkingFolder& folder, const QString& file) { QFile::remove(folder.Path() + "/" + file); },
+    {"missing",
+     [](const WorkingFolder& folder, const QString& file) { QFile::remove(folder.Path() + "/" + file); },
      "Cannot open file "},
     {"not a BMP",
-     [](const WorkingFolder& folder, const QString& file) { folder.WriteFile(file, "Words, not a picture."); },
+     [](const WorkingFolder& folder, const QString& file) {
+         folder.WriteFile(file, "Words, not a picture.");
+     },
      "Bitmap image is not valid."},
     {"two colour planes",
      [](const WorkingFolder& folder, const QString& file) {
@@ -73,12 +76,14 @@ protected:
     // bad file.
     QImage Clear() const { return bad == ClearFile ? StandInClear() : FilledImage(40, 40, ClearColour); }
     QImage Frame(int color, int frame) const {
-        return bad == PictureSet::BallFrameFileName(color, frame) ? StandInBallFrame(color, frame)
-                                                                   : FilledImage(40, 40, FrameColour(color, frame));
+        return bad == PictureSet::BallFrameFileName(color, frame)
+                   ? StandInBallFrame(color, frame)
+                   : FilledImage(40, 40, FrameColour(color, frame));
     }
     QImage Status(StatusPicture status) const {
         const auto index = static_cast<std::size_t>(status);
-        return bad == StatusFiles.at(index) ? StandInStatus(status) : FilledImage(150, 150, StatusColour(status));
+        return bad == StatusFiles.at(index) ? StandInStatus(status)
+                                            : FilledImage(150, 150, StatusColour(status));
     }
 
     void Pick(int col, int row) {
@@ -133,7 +138,8 @@ TEST_F(OneBadPicture, StandsInAloneAndTheBoardNeverShowsABallItDoesNotHold) {
             QStringList expectedReports;
             if (fault.report != nullptr) {
                 const bool namesTheFile = std::string(fault.report) == "Cannot open file ";
-                expectedReports << QString::fromStdString(namesTheFile ? fault.report + file + "." : fault.report);
+                expectedReports << QString::fromStdString(namesTheFile ? fault.report + file + "."
+                                                                       : fault.report);
             }
             EXPECT_EQ(errors.Texts(), expectedReports) << "the first failure, once";
             ExpectStatus(StatusPicture::Pick, "Pick");

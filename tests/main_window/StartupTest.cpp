@@ -67,28 +67,42 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         {"a record that is no number",
          [](const WorkingFolder& folder) { folder.WriteFile("Images/Rec.txt", "1x5\r\n"); },
          // The box keeps the line as read; only the record itself counts as 0.
-         "'1x5' is not a valid integer value.", "Record: 1x5", {}},
-        {"no empty-cell picture", remove("Images/Clear.bmp"), "Cannot open file Images\\Clear.bmp.",
-         "Record: 150", {0}},
+         "'1x5' is not a valid integer value.",
+         "Record: 1x5",
+         {}},
+        {"no empty-cell picture",
+         remove("Images/Clear.bmp"),
+         "Cannot open file Images\\Clear.bmp.",
+         "Record: 150",
+         {0}},
         {"an empty-cell picture that is no BMP",
          [](const WorkingFolder& folder) {
              folder.WriteFile("Images/Clear.bmp", "This file holds words, not a picture.");
          },
-         "Bitmap image is not valid.", "Record: 150", {0}},
+         "Bitmap image is not valid.",
+         "Record: 150",
+         {0}},
         {"a status picture cut short",
          [](const WorkingFolder& folder) {
              folder.WriteFile("Images/F-Pick.bmp", bmpBytes(FilledImage(150, 150, Qt::red)).left(400));
          },
-         "Stream read error.", "Record: 150", {1}},
-        {"no last ball frame", remove("Images/B-Vi-3.bmp"), "Cannot open file Images\\B-Vi-3.bmp.",
-         "Record: 150", {24}},
+         "Stream read error.",
+         "Record: 150",
+         {1}},
+        {"no last ball frame",
+         remove("Images/B-Vi-3.bmp"),
+         "Cannot open file Images\\B-Vi-3.bmp.",
+         "Record: 150",
+         {24}},
         {"no status pictures",
          [](const WorkingFolder& folder) {
              for (const char* file : {"F-Pick.bmp", "F-going.bmp", "F-Picked.bmp"}) {
                  QFile::remove(folder.Path() + "/Images/" + file);
              }
          },
-         "Cannot open file Images\\F-Pick.bmp.", "Record: 150", {1, 2, 3}},
+         "Cannot open file Images\\F-Pick.bmp.",
+         "Record: 150",
+         {1, 2, 3}},
         {"no Images folder",
          [](const WorkingFolder& folder) { QDir(folder.Path() + "/Images").removeRecursively(); },
          "Invalid filename.", "Record: 0", everyPicture()},
@@ -97,7 +111,9 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
              QFile::remove(folder.Path() + "/Images/Rec.txt");
              QFile::remove(folder.Path() + "/Images/Clear.bmp");
          },
-         "File not found.", "Record: 0", {0}},
+         "File not found.",
+         "Record: 0",
+         {0}},
     };
     for (const StartupCase& c : cases) {
         SCOPED_TRACE(c.broken);
@@ -117,7 +133,8 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         for (int index = 0; index < PicturesInTheSet; ++index) {
             const TBitmap* picture = pictures[static_cast<std::size_t>(index)];
             ASSERT_NE(picture, nullptr) << "every picture exists, loaded or standing in";
-            const bool standsIn = std::find(c.standingIn.begin(), c.standingIn.end(), index) != c.standingIn.end();
+            const bool standsIn =
+                std::find(c.standingIn.begin(), c.standingIn.end(), index) != c.standingIn.end();
             EXPECT_EQ(form->Pictures().Loaded(picture), !standsIn) << "picture " << index;
         }
         if (!c.standingIn.empty() && c.standingIn.front() == 0) {

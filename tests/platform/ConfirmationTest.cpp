@@ -14,8 +14,8 @@
 #include <QStyle>
 #include <QTest>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace pellora {
 namespace {
@@ -36,7 +36,8 @@ struct AnswerCase {
 TEST(Confirmation, TellsHowItWasAnswered) {
     using testing::PressKey;
     const AnswerCase cases[] = {
-        {"Enter on the fresh question", [](TConfirmationDialog&) { PressKey(Qt::Key_Return); }, ModalResult::Yes},
+        {"Enter on the fresh question", [](TConfirmationDialog&) { PressKey(Qt::Key_Return); },
+         ModalResult::Yes},
         {"Yes clicked", [](TConfirmationDialog& d) { testing::ClickThroughWindow(*d.YesButton()); },
          ModalResult::Yes},
         {"Y", [](TConfirmationDialog&) { PressKey(Qt::Key_Y); }, ModalResult::Yes},
@@ -119,8 +120,10 @@ template <typename Part> Part* partOf(QWidget& dialog, const std::function<bool(
 
 std::optional<Placement> placementOf(QWidget& dialog, const QString& questionText) {
     auto* icon = partOf<QLabel>(dialog, [](const QLabel& label) { return !label.pixmap().isNull(); });
-    auto* question = partOf<QLabel>(dialog, [&](const QLabel& label) { return label.text() == questionText; });
-    auto* yes = partOf<QPushButton>(dialog, [](const QPushButton& button) { return button.text() == "&Yes"; });
+    auto* question =
+        partOf<QLabel>(dialog, [&](const QLabel& label) { return label.text() == questionText; });
+    auto* yes =
+        partOf<QPushButton>(dialog, [](const QPushButton& button) { return button.text() == "&Yes"; });
     auto* no = partOf<QPushButton>(dialog, [](const QPushButton& button) { return button.text() == "&No"; });
     if (icon == nullptr || question == nullptr || yes == nullptr || no == nullptr) {
         return std::nullopt;
@@ -171,7 +174,8 @@ TEST(ConfirmationOnScreen, ShowsYesThenNoCentredBelowTheQuestionInEveryLayoutDir
         const Placement& seen = *shown;
         EXPECT_LT(seen.yes.right(), seen.no.left()) << "Yes left of No";
         EXPECT_EQ(seen.yes.top(), seen.no.top()) << "side by side";
-        EXPECT_NEAR(seen.yes.left() + seen.no.right(), seen.dialog.left() + seen.dialog.right(), 2 * CentringSlack)
+        EXPECT_NEAR(seen.yes.left() + seen.no.right(), seen.dialog.left() + seen.dialog.right(),
+                    2 * CentringSlack)
             << "the pair centred in the dialog";
         EXPECT_GT(seen.yes.top(), seen.question.bottom()) << "below the question";
         EXPECT_GT(seen.yes.top(), seen.icon.bottom()) << "below the icon";
