@@ -2,6 +2,7 @@
 // answers to the question, a double click, a restart over a record or during a move, the help window
 // through its picture, and the end of a game shown from the move's tick.
 #include "platform/MessageDialog.h"
+#include "platform/Random.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
@@ -211,6 +212,24 @@ TEST_F(Commands, ARestartDropsAScoreAboveTheRecordUnsaved) {
     EXPECT_EQ(RecordFileBytes(), "150\r\n");
     CloseMainWindow();
     EXPECT_EQ(RecordFileBytes(), "150\r\n") << "nothing was left to reach the disk at the close";
+}
+
+TEST_F(Commands, ARestartDrawsOnFromTheRunsSequenceWithoutSeedingAgain) {
+    SetRandomSource({});
+    const auto restart = [this] {
+        PlayNextModal<TConfirmationDialog>([](TConfirmationDialog&) { PressKey(Qt::Key_Return); });
+        ClickThroughWindow(*form->Image2);
+        return State().board;
+    };
+    // A known point of the one generator of the run; from here its draws can be played again.
+    constexpr std::uint32_t KnownState = 4242;
+    RandSeed(KnownState);
+    const std::string first = restart();
+    const std::string second = restart();
+    RandSeed(KnownState);
+    EXPECT_EQ(restart(), first) << "a restart does not seed the generator";
+    EXPECT_EQ(restart(), second);
+    EXPECT_NE(first, second) << "each new game draws on where the last one stopped";
 }
 
 TEST_F(Commands, AMoveWalksOnBehindTheRestartQuestionAndOnlyYesStopsIt) {

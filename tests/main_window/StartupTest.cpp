@@ -2,6 +2,7 @@
 // set up to be played, with a record of 0 and stand-ins for the pictures that could not be loaded
 // (one bad picture file among good ones: PictureSetTest.cpp).
 #include "main_window/StandInPictures.h"
+#include "platform/Random.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
@@ -157,6 +158,34 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
             }
         }
     }
+}
+
+// What the board holds, row by row: '.' empty or the ball's colour.
+std::string heldBoard() {
+    std::string board;
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) {
+            board += Occupied[col][row] ? static_cast<char>('0' + Balls[col][row]->Color) : '.';
+        }
+    }
+    return board;
+}
+
+TEST_F(Startup, EachRunSeedsTheGeneratorFromTheClockAndOpensWithABoardOfItsOwn) {
+    SetRandomSource({});
+    constexpr std::uint32_t FreshProcessState = 5489;
+    std::vector<std::string> openings;
+    for (int run = 0; run < 2; ++run) {
+        CloseMainWindow();
+        ResetGame();
+        // Every run starts from the same generator, as each new process does; only the clock tells
+        // them apart.
+        RandSeed(FreshProcessState);
+        CreateMainWindow();
+        ASSERT_EQ(BallCount(), 5);
+        openings.push_back(heldBoard());
+    }
+    EXPECT_NE(openings[0], openings[1]);
 }
 
 TEST_F(Startup, ClosingReleasesTheCellPicturesAndNothingIsDrawnFromThemAgain) {
