@@ -21,7 +21,8 @@ namespace {
 constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                         Qt::MSWindowsFixedSizeDialogHint;
-constexpr int WidestQuestionPartOfScreen = 2; // a half
+// The question is at most a half of the screen's width.
+constexpr int QuestionWidthsPerScreen = 2;
 
 // As wide as the question needs, wrapped where a line would pass the limit: a short question stays on
 // one line (a word-wrapped label left to itself would break it up), a long one never passes the limit.
@@ -54,7 +55,7 @@ TConfirmationDialog::TConfirmationDialog(const QString& question) : QDialog(null
     question_->setWordWrap(true);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
-    question_->setFixedWidth(questionWidth(*question_, screenWidth / WidestQuestionPartOfScreen));
+    question_->setFixedWidth(questionWidth(*question_, screenWidth / QuestionWidthsPerScreen));
 
     yes_ = new QPushButton(QStringLiteral("&Yes"), this);
     no_ = new QPushButton(QStringLiteral("&No"), this);
