@@ -1,8 +1,10 @@
 #include "main_window/PictureSet.h"
 
 #include "main_window/StandInPictures.h"
+#include "platform/Failure.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace pellora {
 
@@ -26,8 +28,9 @@ PictureSet::~PictureSet() {
 }
 
 void PictureSet::CreateAndLoad() {
+    firstFailure_.reset();
     ClearPicture = makePicture(CellPictureSize);
-    load(*ClearPicture, ClearFileName);
+    load(*ClearPicture, ClearFileName, [] { return StandInClear(); });
     for (auto& frames : BallFramePictures) {
         for (auto& frame : frames) {
             frame = makePicture(CellPictureSize);
@@ -38,12 +41,17 @@ void PictureSet::CreateAndLoad() {
         status = makePicture(StatusPictureSize);
     }
     for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
-        load(*StatusPictures[status], StatusFileNames[status]);
+        load(*StatusPictures[status], StatusFileNames[status],
+             [status] { return StandInStatus(static_cast<StatusPicture>(status)); });
     }
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
-            load(*BallFramePictures[color][frame], BallFrameFileName(color, frame));
+            load(*BallFramePictures[color][frame], BallFrameFileName(color, frame),
+                 [color, frame] { return StandInBallFrame(color, frame); });
         }
+    }
+    if (firstFailure_) {
+        throw Failure(*firstFailure_);
     }
 }
 
@@ -95,8 +103,25 @@ std::string PictureSet::BallFrameFileName(int color, int frame) {
            std::to_string(frame + 1) + ".bmp";
 }
 
-void PictureSet::load(TBitmap& picture, const std::string& spelledPath) {
-    picture.LoadFromFile(spelledPath);
+void PictureSet::load(TBitmap& picture, const std::string& spelledPath,
+                      const std::function<QImage()>& standIn) {
+    // One bad file replaces only its own picture: a truncated status picture must not turn every ball
+    // into a stand-in.
+    try {
+        picture.LoadFromFile(spelledPath);
+    } catch (const std::exception& failure) {
+        if (!firstFailure_) {
+            firstFailure_ = failure.what();
+        }
+        picture.Assign(standIn());
+        return;
+    }
+    // An empty file is no failure, but a picture that draws nothing would leave on its cell whatever was
+    // drawn there before (a walking ball would leave a trail of balls the board does not hold).
+    if (picture.Empty()) {
+        picture.Assign(standIn());
+        return;
+    }
     loaded_.push_back(&picture);
 }
 

@@ -5,8 +5,11 @@
 #include "platform/Bitmap.h"
 #include "rules/Game.h"
 
+#include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +29,13 @@ public:
     // In this order: ClearPicture made 40 × 40 and loaded from "Images\Clear.bmp"; the 21 ball frames
     // made 40 × 40, colour by colour; the 3 status pictures made 150 × 150; the status pictures loaded
     // (Pick, Going, Picked); the ball frames loaded in the order they were made. The rules' BallFrames
-    // point at the frames as soon as they exist. The first load that fails throws its Failure and
-    // nothing after it is made or loaded.
+    // point at the frames as soon as they exist. Every picture is loaded: one whose load fails, or whose
+    // file holds no picture at all (0 bytes), shows its stand-in (StandInPictures.h) and the others are
+    // their files'. Then the first failure, if any, is thrown; an empty file is none.
     void CreateAndLoad();
 
-    // After a failed CreateAndLoad: makes what was never made, and gives every picture whose load failed
-    // or was never reached its stand-in (StandInPictures.h). Loaded pictures stay as they are.
+    // After a CreateAndLoad that stopped part way: makes what was never made, and gives every picture
+    // not shown from its file its stand-in. Pictures shown from their files stay as they are.
     void UseStandInsForMissing();
 
     // Releases ClearPicture, then the ball frames colour by colour, and takes them from the rules'
@@ -40,7 +44,7 @@ public:
     void Release();
     bool Released() const { return released_; }
 
-    // True when `picture` was read from its file.
+    // True when `picture` shows what was read from its file (not its stand-in).
     bool Loaded(const TBitmap* picture) const;
 
     // The file of a ball frame: "Images\B-", the colour's token, "-", frame + 1, ".bmp".
@@ -53,10 +57,11 @@ public:
     std::array<std::unique_ptr<TBitmap>, 3> StatusPictures;
 
 private:
-    void load(TBitmap& picture, const std::string& spelledPath);
+    void load(TBitmap& picture, const std::string& spelledPath, const std::function<QImage()>& standIn);
     void publishBallFrames();
 
     std::vector<const TBitmap*> loaded_;
+    std::optional<std::string> firstFailure_;
     bool released_ = false;
 };
 

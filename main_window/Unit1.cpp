@@ -127,7 +127,12 @@ void TForm1::nameForScreenReaders() {
     }};
     for (const auto& [widget, name] : names) {
         widget->setAccessibleName(QString::fromLatin1(name));
-        widget->setToolTip(QString::fromLatin1(name));
+    }
+    // The command pictures are icons without a label: a tooltip tells what they do. None over the board,
+    // where the mouse rests while the player thinks and a tooltip would cover cells, nor over the boxes,
+    // which show their own text.
+    for (TImage* command : {Image2, Image3, Image4}) {
+        command->setToolTip(command->accessibleName());
     }
 }
 

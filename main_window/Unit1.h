@@ -79,7 +79,8 @@ private:
 
     void buildLayout();
     void connectHandlers();
-    // Names and tooltips for the pictures and boxes, which show no text a screen reader could read.
+    // Names for screen readers on the board, the command pictures and the boxes; tooltips on the command
+    // pictures alone.
     void nameForScreenReaders();
     // Draws `picture` on the cell of route entry `entry` (search coordinates, 1-based).
     void drawRouteCell(std::int32_t entry, const TBitmap* picture);

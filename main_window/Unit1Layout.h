@@ -35,7 +35,7 @@ inline constexpr char ScoreLayoutText[] = "0";
 inline constexpr char RecordTextPrefix[] = "Record: ";
 inline constexpr char RecordLayoutText[] = "Record: 0";
 
-// What screen readers and tooltips call the controls.
+// What screen readers call the controls; the command pictures' tooltips say the same.
 inline constexpr char BoardName[] = "Board";
 inline constexpr char RestartName[] = "Restart";
 inline constexpr char HelpName[] = "Help";

@@ -1,8 +1,39 @@
 #include "platform/Application.h"
 
+#include <array>
+#include <string>
+
 namespace pellora {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// What Qt is given instead of the command line. Qt keeps referring to it for as long as the
+// application lives, so it is kept for the whole run.
+struct ProgramNameOnly {
+    std::string name;
+    int argc = 0;
+    std::array<char*, 2> argv{};
+};
+
+ProgramNameOnly& programNameOnly() {
+    static ProgramNameOnly commandLine;
+    return commandLine;
+}
+
+int& keepProgramNameOnly(int argc, char** argv) {
+    ProgramNameOnly& commandLine = programNameOnly();
+    const bool named = argc > 0 && argv != nullptr && argv[0] != nullptr;
+    commandLine.name = named ? argv[0] : "";
+    commandLine.argc = named ? 1 : 0;
+    commandLine.argv = {named ? commandLine.name.data() : nullptr, nullptr};
+    return commandLine.argc;
+}
+
+} // namespace
+
+// The error box's caption is made from the program's name, which Qt keeps as its first argument.
+Application::Application(int& argc, char** argv)
+    : QApplication(keepProgramNameOnly(argc, argv), programNameOnly().argv.data()) {
     // Only the main window ends the program; a side window closing last must not.
     setQuitOnLastWindowClosed(false);
 }

@@ -13,6 +13,9 @@ namespace pellora {
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // The game takes no command line: Qt is given the program's name (argv[0]) alone, so none of its own
+    // options (-reverse, -style, -stylesheet, -platform, ...) changes anything; the platform's environment
+    // variables still work. `argc` and `argv` are only read here.
     Application(int& argc, char** argv);
     // Destroys the forms, the last created first.
     ~Application() override;

@@ -5,6 +5,8 @@
 #include "main_window/Unit1.h"
 #include "platform/ErrorReport.h"
 #include "platform/IoError.h"
+#include "platform/MessageDialog.h"
+#include "platform/Random.h"
 #include "side_windows/Unit2.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
@@ -14,21 +16,51 @@
 #include "tests/support/WorkingFolder.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace pellora::testing {
 namespace {
 
-// Every window that shows, in order: a message box by its caption and text, a form by its class.
+// The words a dialog shows: its first label that has any.
+QString messageOf(const QWidget& dialog) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            return label->text();
+        }
+    }
+    return {};
+}
+
+// A dialog's button as the player finds it, by its caption; none when it has no such button.
+QPushButton* buttonCalled(QWidget& dialog, const char* caption) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String(caption)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool isQuestion(const QWidget& window) {
+    return window.windowTitle() == QLatin1String(ConfirmationCaption);
+}
+
+// Every window that shows, in order: a dialog by its caption and text, a form by its class.
 class ShowingLog : public QObject {
 public:
     ShowingLog() { qApp->installEventFilter(this); }
@@ -40,8 +72,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-                Showings << box->windowTitle() + ": " + box->text();
+            if (qobject_cast<QDialog*>(widget) != nullptr) {
+                Showings << widget->windowTitle() + ": " + messageOf(*widget);
             } else {
                 Showings << QString::fromLatin1(widget->metaObject()->className());
             }
@@ -131,9 +163,18 @@ protected:
         ResetGame();
     }
 
-    // A fresh application, as the program makes it, with every window logged and played from here on.
-    void MakeApplication() {
-        application = std::make_unique<Application>(argc, argv);
+    // A fresh application, as the program makes it from a command line of the program's name and
+    // `arguments`, with every window logged and played from here on.
+    void MakeApplication(const std::vector<std::string>& arguments = {}) {
+        commandLine = {"pellora"};
+        commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+        argv.clear();
+        for (std::string& argument : commandLine) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        argc = static_cast<int>(commandLine.size());
+        application = std::make_unique<Application>(argc, argv.data());
         log = std::make_unique<ShowingLog>();
         windows = std::make_unique<ModalWindows>([this](QWidget& window) { play(window); });
     }
@@ -157,7 +198,7 @@ protected:
 
     QByteArray RecordFileBytes() const { return folder.ReadFile("Images/Rec.txt"); }
 
-    std::function<void(QMessageBox&)> answerQuestion = [](QMessageBox&) { PressKey(Qt::Key_Return); };
+    std::function<void(QWidget&)> answerQuestion = [](QWidget&) { PressKey(Qt::Key_Return); };
 
     WorkingFolder folder;
     std::unique_ptr<Application> application;
@@ -166,15 +207,15 @@ protected:
 
 private:
     void play(QWidget& window) {
-        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-            if (box->icon() != QMessageBox::Question) {
-                ClickThroughWindow(*box->buttons().front());
-            } else if (answerQuestion) {
-                answerQuestion(*box);
+        if (isQuestion(window)) {
+            if (answerQuestion) {
+                answerQuestion(window);
             } else {
                 ADD_FAILURE() << "unexpected question";
-                box->close();
+                window.close();
             }
+        } else if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+            ClickThroughWindow(*box->buttons().front());
         } else if (auto* splash = qobject_cast<TForm2*>(&window)) {
             // Two single clicks, apart: not a double click.
             ClickThroughWindow(*splash->Image1, QPoint(100, 100));
@@ -185,9 +226,10 @@ private:
         }
     }
 
-    int argc = 1;
-    char programName[8] = "pellora";
-    char* argv[2] = {programName, nullptr};
+    // The command line the application is made from: it must outlive the application.
+    std::vector<std::string> commandLine;
+    std::vector<char*> argv;
+    int argc = 0;
 };
 
 TEST_F(Run, AMissingRecordFileIsReportedBeforeTheSplashAndThePlayStillFollows) {
@@ -225,18 +267,18 @@ TEST_F(Run, EndsWhenTheMainWindowClosesWithNothingOfTheGameAfterIt) {
         const char* way;
         bool duringAMove;
         std::function<void()> close;
-        std::function<void(QMessageBox&)> answer;
+        std::function<void(QWidget&)> answer;
         QStringList showings; // after the main window's
     } ways[] = {
         {"quit, Enter",
          false,
          [] { ClickThroughWindow(*Form1->Image4); },
-         [](QMessageBox&) { PressKey(Qt::Key_Return); },
+         [](QWidget&) { PressKey(Qt::Key_Return); },
          {"Confirm: Do you really want to quit?"}},
         {"quit during a move, Yes clicked",
          true,
          [] { ClickThroughWindow(*Form1->Image4); },
-         [](QMessageBox& box) { ClickThroughWindow(*box.buttons().front()); },
+         [](QWidget& question) { ClickThroughWindow(*buttonCalled(question, "&Yes")); },
          {"Confirm: Do you really want to quit?"}},
         {"title bar during a move", true, [] { Form1->windowHandle()->close(); }, {}, {}},
         // The record file's descriptor gone from under it: its close fails, as a failing disk can make
@@ -286,6 +328,61 @@ TEST_F(Run, EndsWhenTheMainWindowClosesWithNothingOfTheGameAfterIt) {
         windows.reset();
         log.reset();
         application.reset();
+    }
+}
+
+TEST_F(Run, NoArgumentChangesTheGame) {
+    const QString styleSheet = folder.Path() + "/restyle.qss";
+    folder.WriteFile("restyle.qss", "QWidget { background: green; color: white; font-size: 30px; }");
+    struct Seen {
+        QImage mainWindow;
+        QImage question;
+        bool yesLeftOfNo = false;
+    };
+    const auto runWith = [this](const std::vector<std::string>& arguments) {
+        Seen seen;
+        ResetGame();
+        // The same board in every run, so that the windows can be compared pixel for pixel.
+        SetRandomSource([engine = std::mt19937(7)](std::int32_t n) mutable {
+            return static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n));
+        });
+        MakeApplication(arguments);
+        answerQuestion = [&seen](QWidget& question) {
+            const QPushButton* yes = buttonCalled(question, "&Yes");
+            const QPushButton* no = buttonCalled(question, "&No");
+            seen.yesLeftOfNo = yes != nullptr && no != nullptr &&
+                               yes->mapToGlobal(QPoint(0, 0)).x() < no->mapToGlobal(QPoint(0, 0)).x();
+            seen.question = Grab(question);
+            PressKey(Qt::Key_Return);
+        };
+        StartPellora(*application);
+        RunPlaying([&seen] {
+            seen.mainWindow = Grab(*Form1);
+            ClickThroughWindow(*Form1->Image4);
+        });
+        windows.reset();
+        log.reset();
+        application.reset();
+        SetRandomSource({});
+        return seen;
+    };
+    const Seen plain = runWith({});
+    ASSERT_TRUE(plain.yesLeftOfNo);
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"-reverse", {"-reverse"}},
+        {"-stylesheet", {"-stylesheet", styleSheet.toStdString()}},
+        {"-style", {"-style", "windows"}},
+        {"all of them", {"-reverse", "-style=windows", "-stylesheet=" + styleSheet.toStdString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Seen seen = runWith(c.arguments);
+        EXPECT_TRUE(seen.yesLeftOfNo);
+        EXPECT_TRUE(seen.question == plain.question) << "the question looks as without arguments";
+        EXPECT_TRUE(seen.mainWindow == plain.mainWindow) << "the main window looks as without arguments";
     }
 }
 

@@ -1,14 +1,15 @@
 // The three command pictures on a real main window, with the real help and game-over windows: the
 // answers to the question, a double click, a restart over a record or during a move, the help window
 // through its picture, and the end of a game shown from the move's tick.
+#include "platform/MessageDialog.h"
+#include "platform/Random.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/side_windows/ModalPlay.h"
 #include "tests/support/Printers.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -47,16 +48,6 @@ const BoardText PlainBoard{"2........", ".........", ".........", "...5.....", "
 // No two neighbours alike anywhere, so no move can take a line off; two cells free.
 const BoardText AlmostFullBoard{".12345601", "345601234", "601234560", "234560123", "560123456",
                                 "123456012", "456012345", "012345601", "34560123."};
-
-QAbstractButton* buttonCalled(QMessageBox& box, const char* text) {
-    for (QAbstractButton* button : box.buttons()) {
-        if (button->text() == QLatin1String(text)) {
-            return button;
-        }
-    }
-    ADD_FAILURE() << "no button " << text;
-    return nullptr;
-}
 
 class Commands : public MainWindowTest {
 protected:
@@ -109,7 +100,7 @@ struct CommandCase {
 
 struct AnswerCase {
     const char* name;
-    std::function<void(QMessageBox&)> give;
+    std::function<void(TConfirmationDialog&)> give;
     bool yes;
 };
 
@@ -119,13 +110,14 @@ TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
         {"quit", &TForm1::Image4, "Do you really want to quit?"},
     };
     const AnswerCase answers[] = {
-        {"Yes clicked",
-         [](QMessageBox& box) { QTest::mouseClick(buttonCalled(box, "&Yes"), Qt::LeftButton); }, true},
-        {"Enter on the fresh question", [](QMessageBox&) { PressKey(Qt::Key_Return); }, true},
-        {"No clicked", [](QMessageBox& box) { QTest::mouseClick(buttonCalled(box, "&No"), Qt::LeftButton); },
+        {"Yes clicked", [](TConfirmationDialog& question) { ClickThroughWindow(*question.YesButton()); },
+         true},
+        {"Enter on the fresh question", [](TConfirmationDialog&) { PressKey(Qt::Key_Return); }, true},
+        {"No clicked", [](TConfirmationDialog& question) { ClickThroughWindow(*question.NoButton()); },
          false},
-        {"Esc", [](QMessageBox&) { PressKey(Qt::Key_Escape); }, false},
-        {"closed from the title bar", [](QMessageBox& box) { box.windowHandle()->close(); }, false},
+        {"Esc", [](TConfirmationDialog&) { PressKey(Qt::Key_Escape); }, false},
+        {"closed from the title bar", [](TConfirmationDialog& question) { question.windowHandle()->close(); },
+         false},
     };
     for (const CommandCase& command : commands) {
         for (const AnswerCase& answer : answers) {
@@ -142,10 +134,10 @@ TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
 
             QString caption;
             QString question;
-            PlayNextModal<QMessageBox>([&](QMessageBox& box) {
-                caption = box.windowTitle();
-                question = box.text();
-                answer.give(box);
+            PlayNextModal<TConfirmationDialog>([&](TConfirmationDialog& shown) {
+                caption = shown.windowTitle();
+                question = shown.QuestionLabel()->text();
+                answer.give(shown);
             });
             ClickThroughWindow(*(form.get()->*command.picture));
 
@@ -211,7 +203,7 @@ TEST_F(Commands, ARestartDropsAScoreAboveTheRecordUnsaved) {
     ASSERT_EQ(RecordFileBytes(), "150\r\n");
     SetBoard(PlainBoard);
     SetScore(400);
-    PlayNextModal<QMessageBox>([](QMessageBox&) { PressKey(Qt::Key_Return); });
+    PlayNextModal<TConfirmationDialog>([](TConfirmationDialog&) { PressKey(Qt::Key_Return); });
     ClickThroughWindow(*form->Image2);
 
     EXPECT_EQ(Score, 0);
@@ -220,6 +212,24 @@ TEST_F(Commands, ARestartDropsAScoreAboveTheRecordUnsaved) {
     EXPECT_EQ(RecordFileBytes(), "150\r\n");
     CloseMainWindow();
     EXPECT_EQ(RecordFileBytes(), "150\r\n") << "nothing was left to reach the disk at the close";
+}
+
+TEST_F(Commands, ARestartDrawsOnFromTheRunsSequenceWithoutSeedingAgain) {
+    SetRandomSource({});
+    const auto restart = [this] {
+        PlayNextModal<TConfirmationDialog>([](TConfirmationDialog&) { PressKey(Qt::Key_Return); });
+        ClickThroughWindow(*form->Image2);
+        return State().board;
+    };
+    // A known point of the one generator of the run; from here its draws can be played again.
+    constexpr std::uint32_t KnownState = 4242;
+    RandSeed(KnownState);
+    const std::string first = restart();
+    const std::string second = restart();
+    RandSeed(KnownState);
+    EXPECT_EQ(restart(), first) << "a restart does not seed the generator";
+    EXPECT_EQ(restart(), second);
+    EXPECT_NE(first, second) << "each new game draws on where the last one stopped";
 }
 
 TEST_F(Commands, AMoveWalksOnBehindTheRestartQuestionAndOnlyYesStopsIt) {
@@ -238,7 +248,7 @@ TEST_F(Commands, AMoveWalksOnBehindTheRestartQuestionAndOnlyYesStopsIt) {
 
         std::string walkedTo;
         bool movingBehindTheQuestion = false;
-        PlayNextModal<QMessageBox>([&](QMessageBox&) {
+        PlayNextModal<TConfirmationDialog>([&](TConfirmationDialog&) {
             form->Timer2->Tick();
             form->Timer2->Tick();
             movingBehindTheQuestion = Moving;

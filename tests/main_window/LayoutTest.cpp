@@ -3,7 +3,11 @@
 #include "tests/support/Printers.h"
 
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QPalette>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
 #include <utility>
 
 namespace pellora::testing {
@@ -49,8 +53,64 @@ TEST_F(MainWindowLayout, PicturesAndBoxesCarryNamesForScreenReaders) {
     for (const auto& [widget, name] : named) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(widget->accessibleName(), name);
-        EXPECT_EQ(widget->toolTip(), name);
     }
+}
+
+// The screen where `widget` stands, as the window system shows it: every window over it included.
+QImage screenAt(const QWidget& widget) {
+    const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    return widget.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+QList<QWidget*> shownWindows() {
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            shown << window;
+        }
+    }
+    return shown;
+}
+
+TEST_F(MainWindowLayout, OnlyTheCommandPicturesShowATooltipWhereTheMouseRests) {
+    CreateMainWindow();
+    ASSERT_TRUE(ShowActive(*form));
+    const struct {
+        const char* place;
+        QWidget* widget;
+        QPoint at;
+        const char* tooltip; // nullptr: none
+    } places[] = {
+        {"a cell", form->DrawGrid1, {20, 20}, nullptr},
+        {"a grid line", form->DrawGrid1, {40, 100}, nullptr},
+        {"the margin beyond the cells", form->DrawGrid1, {369, 369}, nullptr},
+        {"the score box", form->Edit1, {10, 10}, nullptr},
+        {"the record box", form->Edit2, {10, 10}, nullptr},
+        {"restart", form->Image2, {30, 30}, "Restart"},
+        {"help", form->Image3, {30, 30}, "Help"},
+        {"quit", form->Image4, {30, 30}, "Quit"},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.place);
+        const QList<QWidget*> windowsBefore = shownWindows();
+        const QImage boardBefore = screenAt(*form->DrawGrid1);
+        // The mouse comes to rest there; once it has rested for the tooltip delay, Qt asks the widget
+        // under it for a tooltip with this event.
+        QTest::mouseMove(form->windowHandle(), place.widget->mapTo(form.get(), place.at));
+        QHelpEvent rested(QEvent::ToolTip, place.at, place.widget->mapToGlobal(place.at));
+        QApplication::sendEvent(place.widget, &rested);
+        QCoreApplication::processEvents();
+
+        if (place.tooltip == nullptr) {
+            EXPECT_FALSE(QToolTip::isVisible());
+            EXPECT_EQ(shownWindows(), windowsBefore) << "no window opened";
+            EXPECT_TRUE(screenAt(*form->DrawGrid1) == boardBefore) << "no pixel of the board changed";
+        } else {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), QString::fromLatin1(place.tooltip));
+        }
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(MainWindowLayout, WindowAndBoxesHaveTheirSettings) {

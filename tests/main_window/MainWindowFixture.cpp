@@ -46,10 +46,14 @@ void WriteImagesFolder(const WorkingFolder& folder) {
 
 MainWindowTest::MainWindowTest() {
     ResetGame();
+    UseFixedDraws();
+    WriteImagesFolder(folder);
+}
+
+void MainWindowTest::UseFixedDraws() {
     SetRandomSource([engine = std::mt19937(FixedSeed)](std::int32_t n) mutable {
         return static_cast<std::int32_t>(engine() % static_cast<std::uint32_t>(n));
     });
-    WriteImagesFolder(folder);
 }
 
 MainWindowTest::~MainWindowTest() {

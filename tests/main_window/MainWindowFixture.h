@@ -39,6 +39,9 @@ protected:
     // Closes it (FormClose) and destroys it.
     void CloseMainWindow();
 
+    // Starts the generator's fixed sequence of draws again.
+    static void UseFixedDraws();
+
     // Replaces the board model with `rows` and repaints the board.
     void SetBoard(const BoardText& rows);
     int BallCount() const;

@@ -1,13 +1,17 @@
 // Start-up with a broken Images folder: the first failure is reported once, and the window is still
-// set up to be played, with a record of 0 and stand-ins for the pictures that could not be loaded.
+// set up to be played, with a record of 0 and stand-ins for the pictures that could not be loaded
+// (one bad picture file among good ones: PictureSetTest.cpp).
 #include "main_window/StandInPictures.h"
+#include "platform/Random.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace pellora::testing {
 namespace {
@@ -39,8 +43,18 @@ struct StartupCase {
     std::function<void(const WorkingFolder&)> breakFolder;
     const char* report; // nullptr: none
     const char* recordText;
-    int picturesLoaded; // of the 25, counted in load order
+    std::vector<int> standingIn; // of the 25, counted in load order
 };
+
+constexpr int PicturesInTheSet = 25;
+
+std::vector<int> everyPicture() {
+    std::vector<int> all;
+    for (int index = 0; index < PicturesInTheSet; ++index) {
+        all.push_back(index);
+    }
+    return all;
+}
 
 using Startup = MainWindowTest;
 
@@ -49,35 +63,58 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         return [file](const WorkingFolder& folder) { QFile::remove(folder.Path() + "/" + file); };
     };
     const StartupCase cases[] = {
-        {"nothing", [](const WorkingFolder&) {}, nullptr, "Record: 150", 25},
-        {"no record file", remove("Images/Rec.txt"), "File not found.", "Record: 0", 25},
+        {"nothing", [](const WorkingFolder&) {}, nullptr, "Record: 150", {}},
+        {"no record file", remove("Images/Rec.txt"), "File not found.", "Record: 0", {}},
         {"a record that is no number",
          [](const WorkingFolder& folder) { folder.WriteFile("Images/Rec.txt", "1x5\r\n"); },
          // The box keeps the line as read; only the record itself counts as 0.
-         "'1x5' is not a valid integer value.", "Record: 1x5", 25},
-        {"no empty-cell picture", remove("Images/Clear.bmp"), "Cannot open file Images\\Clear.bmp.",
-         "Record: 150", 0},
+         "'1x5' is not a valid integer value.",
+         "Record: 1x5",
+         {}},
+        {"no empty-cell picture",
+         remove("Images/Clear.bmp"),
+         "Cannot open file Images\\Clear.bmp.",
+         "Record: 150",
+         {0}},
         {"an empty-cell picture that is no BMP",
          [](const WorkingFolder& folder) {
              folder.WriteFile("Images/Clear.bmp", "This file holds words, not a picture.");
          },
-         "Bitmap image is not valid.", "Record: 150", 0},
+         "Bitmap image is not valid.",
+         "Record: 150",
+         {0}},
         {"a status picture cut short",
          [](const WorkingFolder& folder) {
              folder.WriteFile("Images/F-Pick.bmp", bmpBytes(FilledImage(150, 150, Qt::red)).left(400));
          },
-         "Stream read error.", "Record: 150", 1},
-        {"no last ball frame", remove("Images/B-Vi-3.bmp"), "Cannot open file Images\\B-Vi-3.bmp.",
-         "Record: 150", 24},
+         "Stream read error.",
+         "Record: 150",
+         {1}},
+        {"no last ball frame",
+         remove("Images/B-Vi-3.bmp"),
+         "Cannot open file Images\\B-Vi-3.bmp.",
+         "Record: 150",
+         {24}},
+        {"no status pictures",
+         [](const WorkingFolder& folder) {
+             for (const char* file : {"F-Pick.bmp", "F-going.bmp", "F-Picked.bmp"}) {
+                 QFile::remove(folder.Path() + "/Images/" + file);
+             }
+         },
+         "Cannot open file Images\\F-Pick.bmp.",
+         "Record: 150",
+         {1, 2, 3}},
         {"no Images folder",
          [](const WorkingFolder& folder) { QDir(folder.Path() + "/Images").removeRecursively(); },
-         "Invalid filename.", "Record: 0", 0},
+         "Invalid filename.", "Record: 0", everyPicture()},
         {"no record file and no empty-cell picture",
          [](const WorkingFolder& folder) {
              QFile::remove(folder.Path() + "/Images/Rec.txt");
              QFile::remove(folder.Path() + "/Images/Clear.bmp");
          },
-         "File not found.", "Record: 0", 0},
+         "File not found.",
+         "Record: 0",
+         {0}},
     };
     for (const StartupCase& c : cases) {
         SCOPED_TRACE(c.broken);
@@ -93,15 +130,15 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         EXPECT_EQ(BestScore, c.recordText == std::string("Record: 150") ? 150 : 0);
 
         const std::vector<const TBitmap*> pictures = setInLoadOrder(form->Pictures());
-        int loaded = 0;
-        for (std::size_t index = 0; index < pictures.size(); ++index) {
-            ASSERT_NE(pictures[index], nullptr) << "every picture exists, loaded or standing in";
-            const bool wasLoaded = form->Pictures().Loaded(pictures[index]);
-            EXPECT_EQ(wasLoaded, static_cast<int>(index) < c.picturesLoaded) << "picture " << index;
-            loaded += wasLoaded ? 1 : 0;
+        ASSERT_EQ(pictures.size(), static_cast<std::size_t>(PicturesInTheSet));
+        for (int index = 0; index < PicturesInTheSet; ++index) {
+            const TBitmap* picture = pictures[static_cast<std::size_t>(index)];
+            ASSERT_NE(picture, nullptr) << "every picture exists, loaded or standing in";
+            const bool standsIn =
+                std::find(c.standingIn.begin(), c.standingIn.end(), index) != c.standingIn.end();
+            EXPECT_EQ(form->Pictures().Loaded(picture), !standsIn) << "picture " << index;
         }
-        EXPECT_EQ(loaded, c.picturesLoaded);
-        if (c.picturesLoaded == 0) {
+        if (!c.standingIn.empty() && c.standingIn.front() == 0) {
             EXPECT_EQ(form->Pictures().ClearPicture->Image(),
                       StandInClear().convertToFormat(QImage::Format_RGB32));
         }
@@ -123,17 +160,32 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
     }
 }
 
-TEST_F(Startup, AFrameFileOfNoBytesLoadsQuietlyAndDrawsNothing) {
-    folder.WriteFile("Images/B-gr-1.bmp", {});
-    CreateMainWindow();
-    SetBoard({".........", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........."});
-    SetBoard({".........", ".........", "..3......", ".........", ".........", ".........", ".........",
-              ".........", "........."});
-    EXPECT_TRUE(form->Pictures().Loaded(BallFrames[3][0]));
-    EXPECT_TRUE(BallFrames[3][0]->Empty());
-    const QImage board = GrabBoard();
-    EXPECT_EQ(CellColour(board, 2, 2), ColourName(ClearColour.rgb())) << "what was there stays";
+// What the board holds, row by row: '.' empty or the ball's colour.
+std::string heldBoard() {
+    std::string board;
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) {
+            board += Occupied[col][row] ? static_cast<char>('0' + Balls[col][row]->Color) : '.';
+        }
+    }
+    return board;
+}
+
+TEST_F(Startup, EachRunSeedsTheGeneratorFromTheClockAndOpensWithABoardOfItsOwn) {
+    SetRandomSource({});
+    constexpr std::uint32_t FreshProcessState = 5489;
+    std::vector<std::string> openings;
+    for (int run = 0; run < 2; ++run) {
+        CloseMainWindow();
+        ResetGame();
+        // Every run starts from the same generator, as each new process does; only the clock tells
+        // them apart.
+        RandSeed(FreshProcessState);
+        CreateMainWindow();
+        ASSERT_EQ(BallCount(), 5);
+        openings.push_back(heldBoard());
+    }
+    EXPECT_NE(openings[0], openings[1]);
 }
 
 TEST_F(Startup, ClosingReleasesTheCellPicturesAndNothingIsDrawnFromThemAgain) {

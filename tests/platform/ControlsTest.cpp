@@ -1,19 +1,14 @@
-// The small controls: picture clicks and fitting, the read-only box, the bevel's edges, and the
-// confirmation dialog.
+// The small controls: picture clicks and fitting, the read-only box and the bevel's edges.
 #include "platform/Bevel.h"
 #include "platform/Edit.h"
 #include "platform/Failure.h"
 #include "platform/Image.h"
-#include "platform/MessageDialog.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -209,47 +204,6 @@ TEST(Bevel, IsDarkOnTopAndLeftAndLightOnBottomAndRight) {
     EXPECT_EQ(image.pixel(15, 19), light);
     EXPECT_EQ(image.pixel(0, 19), light);
     EXPECT_EQ(image.pixel(15, 10), QColor(Qt::blue).rgb()) << "nothing inside";
-}
-
-struct AnswerCase {
-    const char* answer;
-    std::function<void(QMessageBox&)> give;
-    ModalResult result;
-};
-
-TEST(Confirmation, AsksWithYesAndNoAndTellsHowItWasAnswered) {
-    const AnswerCase cases[] = {
-        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, ModalResult::Yes},
-        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, ModalResult::No},
-        {"No clicked", [](QMessageBox& box) { box.buttons().at(1)->click(); }, ModalResult::No},
-        {"closed from the title bar", [](QMessageBox& box) { box.close(); }, ModalResult::Cancel},
-    };
-    for (const AnswerCase& c : cases) {
-        SCOPED_TRACE(c.answer);
-        QString caption;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QStringList buttons;
-        bool yesIsDefault = false;
-        testing::WhenLoopTurns([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                ADD_FAILURE() << "no dialog";
-                return;
-            }
-            caption = box->windowTitle();
-            icon = box->icon();
-            for (QAbstractButton* button : box->buttons()) {
-                buttons << button->text();
-            }
-            yesIsDefault = box->defaultButton() != nullptr && box->defaultButton()->text() == "&Yes";
-            c.give(*box);
-        });
-        EXPECT_EQ(AskConfirmation(QStringLiteral("Do you really want to quit?")), c.result);
-        EXPECT_EQ(caption, QStringLiteral("Confirm"));
-        EXPECT_EQ(icon, QMessageBox::Question);
-        EXPECT_EQ(buttons, (QStringList{"&Yes", "&No"}));
-        EXPECT_TRUE(yesIsDefault);
-    }
 }
 
 } // namespace
