@@ -4,6 +4,10 @@
 // change a file's content so that a crash or a power loss at any instant leaves either all of the
 // old content or all of the new: rename is atomic, and forcing the new file onto the disk before
 // the rename and the folder after it makes that order survive a power loss too.
+//
+// A folder that takes no new file leaves only the file itself to write. Its new text is written over
+// the old one in one call before the file is cut to length, so that for a reader of the first line
+// no instant shows anything but the old line or the new one; a power loss may still lose the new one.
 #include "platform/TextFile.h"
 
 #include "platform/IoError.h"
@@ -108,8 +112,8 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
 int createUnique(int folder, const std::string& base, std::string& name) {
     for (int attempt = 0; attempt < RewriteNameAttempts; ++attempt) {
         name = base + std::string(RewriteInfix) + randomRewriteSuffix();
-        const int created = FileSystemCalls().openat(folder, name.c_str(),
-                                                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
+        const int created = FileSystemCalls().openat(
+            folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
         if (created >= 0 || errno != EEXIST) {
             return created;
         }
@@ -409,7 +413,8 @@ void TextFile::keepOldAsBackup() {
     int error = EEXIST;
     for (int attempt = 0; attempt < RewriteNameAttempts && error == EEXIST; ++attempt) {
         keptName = oldName + std::string(RewriteInfix) + randomRewriteSuffix();
-        error = FileSystemCalls().linkat(folder, oldName.c_str(), folder, keptName.c_str(), 0) == 0 ? 0 : errno;
+        error =
+            FileSystemCalls().linkat(folder, oldName.c_str(), folder, keptName.c_str(), 0) == 0 ? 0 : errno;
     }
     if (error == ENOENT) {
         return; // nothing to keep: the file is gone
@@ -444,8 +449,8 @@ void TextFile::commitRewrite() {
     if (error == 0 && open->old == OldContent::KeepAsBackup) {
         keepOldAsBackup();
     }
-    if (error == 0 && FileSystemCalls().renameat(open->folder.get(), open->newName.c_str(), open->folder.get(),
-                                                 open->finalName.c_str()) != 0) {
+    if (error == 0 && FileSystemCalls().renameat(open->folder.get(), open->newName.c_str(),
+                                                 open->folder.get(), open->finalName.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {
@@ -469,8 +474,8 @@ void TextFile::commitInPlace() {
     const std::string& text = open->heldText;
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t count = FileSystemCalls().pwrite(open->file.get(), text.data() + written, text.size() - written,
-                                                       static_cast<off_t>(written));
+        const ssize_t count = FileSystemCalls().pwrite(open->file.get(), text.data() + written,
+                                                       text.size() - written, static_cast<off_t>(written));
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -481,7 +486,8 @@ void TextFile::commitInPlace() {
         }
         written += static_cast<std::size_t>(count);
     }
-    int error = FileSystemCalls().ftruncate(open->file.get(), static_cast<off_t>(text.size())) == 0 ? 0 : errno;
+    int error =
+        FileSystemCalls().ftruncate(open->file.get(), static_cast<off_t>(text.size())) == 0 ? 0 : errno;
     if (const int flushError = FileSystemCalls().fsync(open->file.get()) == 0 ? 0 : errno; error == 0) {
         error = flushError;
     }

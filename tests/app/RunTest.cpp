@@ -331,7 +331,8 @@ TEST_F(Run, ARecordBeatenWhileAnotherCopyRunsIsSavedAtTheCloseOnceThatCopyHasEnd
 
     RunPlaying([&] {
         playToTheEndWith(200);
-        EXPECT_EQ(log->Showings, (QStringList{"pellora::TForm1", "pellora: I/O error 32.", "pellora::TForm4"}));
+        EXPECT_EQ(log->Showings,
+                  (QStringList{"pellora::TForm1", "pellora: I/O error 32.", "pellora::TForm4"}));
         EXPECT_EQ(ballsOnTheBoard(), 5) << "a new game";
         EXPECT_EQ(Score, 0);
         EXPECT_EQ(Form1->Edit2->Text(), "Record: 150");
@@ -361,8 +362,8 @@ TEST_F(Run, ARecordThatCannotBeSavedIsTriedAtEveryEndOfAGameAndToldOnceAtTheClos
     });
 
     EXPECT_EQ(log->Showings,
-              (QStringList{"pellora::TForm1", "pellora: I/O error 32.", "pellora::TForm4", "pellora: I/O error 32.",
-                           "pellora::TForm4", "pellora: I/O error 32."}));
+              (QStringList{"pellora::TForm1", "pellora: I/O error 32.", "pellora::TForm4",
+                           "pellora: I/O error 32.", "pellora::TForm4", "pellora: I/O error 32."}));
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Form1->Pictures().Released());
     EXPECT_EQ(RecordFileBytes(), "150\r\n");

@@ -1,10 +1,10 @@
 // The three command pictures on a real main window, with the real help and game-over windows: the
 // answers to the question, a double click, a restart over a record or during a move, the help window
 // through its picture, and the end of a game shown from the move's tick.
+#include "record/Record.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
-#include "record/Record.h"
 #include "tests/record/Children.h"
 #include "tests/side_windows/ModalPlay.h"
 #include "tests/support/FailingCalls.h"
@@ -377,11 +377,21 @@ TEST_F(Commands, AFailedSaveAtTheEndOfAGameIsToldThenTheGameGoesOnShowingOnlyThe
         QStringList laterReports;
     } cases[] = {
         // Not saved: the box keeps the saved record, and the next end of a game tries again.
-        {"another copy holds the folder", true, {}, "I/O error 32.", "Record: 150", "150\r\n",
+        {"another copy holds the folder",
+         true,
+         {},
+         "I/O error 32.",
+         "Record: 150",
+         "150\r\n",
          {"I/O error 32."}},
         // Saved, though perhaps not for a power loss: the box shows it, and 180 does not replace it.
-        {"the folder cannot be flushed after the rename", false, {{Call::Fsync, 2, EIO}}, "I/O error 1005.",
-         "Record: 200", "200\r\n", {}},
+        {"the folder cannot be flushed after the rename",
+         false,
+         {{Call::Fsync, 2, EIO}},
+         "I/O error 1005.",
+         "Record: 200",
+         "200\r\n",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,7 +424,8 @@ TEST_F(Commands, AFailedSaveAtTheEndOfAGameIsToldThenTheGameGoesOnShowingOnlyThe
         const QStringList toldBeforeTheGameOver = playToTheEnd(200);
         failing.reset();
 
-        EXPECT_EQ(toldBeforeTheGameOver, QStringList{c.report}) << "told from the tick, then the game is over";
+        EXPECT_EQ(toldBeforeTheGameOver, QStringList{c.report})
+            << "told from the tick, then the game is over";
         EXPECT_EQ(errors.Texts(), QStringList{c.report});
         EXPECT_EQ(errors.Reports().front().caption, RunningApplicationTitle());
         EXPECT_EQ(BallCount(), 5) << "a new game";

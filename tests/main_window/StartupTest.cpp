@@ -70,7 +70,9 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         {"no record file", remove("Images/Rec.txt"), "File not found.", "Record: 0", 25},
         // However large the file, the first few kilobytes are read, and the boxes show forty characters.
         {"a record of five megabytes of digits",
-         [](const WorkingFolder& folder) { folder.WriteFile("Images/Rec.txt", QByteArray(FiveMegabytes, '7')); },
+         [](const WorkingFolder& folder) {
+             folder.WriteFile("Images/Rec.txt", QByteArray(FiveMegabytes, '7'));
+         },
          "'" + FortySevens + "...' is not a valid integer value.", "Record: " + FortySevens + "...", 25},
         {"a sparse record of half a gigabyte",
          [](const WorkingFolder& folder) {

@@ -56,7 +56,7 @@ TEST(Bitmap, LoadFailuresNameThePathAsSpelledAndLeaveThePictureAsItWas) {
 TEST(Bitmap, ReadsABmpFilePixelForPixelAtItsOwnSize) {
     testing::WorkingFolder folder;
     QImage source(3, 2, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+    const QRgb colours[] = {qRgb(255, 0, 0),  qRgb(0, 255, 0),     qRgb(0, 0, 255),
                             qRgb(10, 20, 30), qRgb(255, 255, 255), qRgb(0, 0, 0)};
     for (int index = 0; index < 6; ++index) {
         source.setPixel(index % 3, index / 3, colours[index]);

@@ -136,7 +136,8 @@ const ReadCase readCases[] = {
     {"OneBlankMoreIsCut", " " + longestLineRead + "\r\n", std::string(40, ' ') + "...", std::nullopt},
     {"ZerosUpToTheLimitThenAFive", std::string(RecordLineLimit, '0') + "5\r\n", std::string(40, '0') + "...",
      std::nullopt},
-    {"TenMegabyteLine", std::string(TenMegabytes, ' ') + "42\r\n", std::string(40, ' ') + "...", std::nullopt},
+    {"TenMegabyteLine", std::string(TenMegabytes, ' ') + "42\r\n", std::string(40, ' ') + "...",
+     std::nullopt},
     {"TenMegabyteNumber", "1" + std::string(TenMegabytes, '0') + "\r\n", "1" + std::string(39, '0') + "...",
      std::nullopt},
 };
@@ -449,7 +450,11 @@ INSTANTIATE_TEST_SUITE_P(RecordFiles, BackupTable, ::testing::ValuesIn(backupCas
 
 // ---- A system call failing at a chosen step of a save ----
 
-constexpr int IoErrno = EIO; // "I/O error 1005"
+// What the file and its backup hold, as Visible shows them.
+constexpr const char* Five = "5<CR><LF>";
+constexpr const char* Saved = "900<CR><LF>";
+constexpr const char* Unread = "abc<CR><LF>";
+constexpr const char* NoBackup = "(missing)";
 
 struct FaultCase {
     const char* name;
@@ -469,33 +474,53 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 //   fsync 1 the new file, [fsync 2 the folder after keeping the old file,] then the folder after the
 //   rename; in place: pwrite 1 the text, ftruncate 1, fsync 1 the file.
 const FaultCase faultCases[] = {
-    {"FlushOfTheNewFileFails", "5\r\n", {{Call::Fsync, 1, IoErrno}}, "I/O error 1005", "5<CR><LF>", "(missing)"},
-    {"RenameFails", "5\r\n", {{Call::Renameat, 1, IoErrno}}, "I/O error 1005", "5<CR><LF>", "(missing)"},
-    {"FolderFlushAfterTheRenameFails", "5\r\n", {{Call::Fsync, 2, IoErrno}}, "in place, I/O error 1005",
-     "900<CR><LF>", "(missing)"},
+    {"FlushOfTheNewFileFails", "5\r\n", {{Call::Fsync, 1, EIO}}, "I/O error 1005", Five, NoBackup},
+    {"RenameFails", "5\r\n", {{Call::Renameat, 1, EIO}}, "I/O error 1005", Five, NoBackup},
+    {"FolderFlushAfterTheRenameFails",
+     "5\r\n",
+     {{Call::Fsync, 2, EIO}},
+     "in place, I/O error 1005",
+     Saved,
+     NoBackup},
     // The folder refuses the new file: only a refusal for want of permission falls back to the file.
-    {"FolderRefusesNewFilesSavedInPlace", "5\r\n", {{Call::Openat, 2, EACCES}}, "ok", "900<CR><LF>", "(missing)"},
-    {"FolderForbiddingNewEntriesSavedInPlace", "5\r\n", {{Call::Openat, 2, EPERM}}, "ok", "900<CR><LF>",
-     "(missing)"},
-    {"FullDiskTakesNoFallback", "5\r\n", {{Call::Openat, 2, ENOSPC}}, "I/O error 112", "5<CR><LF>", "(missing)"},
-    {"InPlaceWriteFails", "5\r\n", {{Call::Openat, 2, EACCES}, {Call::Pwrite, 1, IoErrno}}, "I/O error 1005",
-     "5<CR><LF>", "(missing)"},
+    {"FolderRefusesNewFilesSavedInPlace", "5\r\n", {{Call::Openat, 2, EACCES}}, "ok", Saved, NoBackup},
+    {"FolderForbiddingNewEntriesSavedInPlace", "5\r\n", {{Call::Openat, 2, EPERM}}, "ok", Saved, NoBackup},
+    {"FullDiskTakesNoFallback", "5\r\n", {{Call::Openat, 2, ENOSPC}}, "I/O error 112", Five, NoBackup},
+    {"InPlaceWriteFails",
+     "5\r\n",
+     {{Call::Openat, 2, EACCES}, {Call::Pwrite, 1, EIO}},
+     "I/O error 1005",
+     Five,
+     NoBackup},
     // Until the cut the old line's end follows the new line, which alone counts.
-    {"InPlaceCutFails", "123456789\r\n", {{Call::Openat, 2, EACCES}, {Call::Ftruncate, 1, IoErrno}},
-     "in place, I/O error 1005", "900<CR><LF>6789<CR><LF>", "(missing)"},
-    {"InPlaceFlushFails", "123456789\r\n", {{Call::Openat, 2, EACCES}, {Call::Fsync, 1, IoErrno}},
-     "in place, I/O error 1005", "900<CR><LF>", "(missing)"},
-    {"UnreadRecordKeptByALink", "abc\r\n", {}, "ok", "900<CR><LF>", "abc<CR><LF>"},
-    {"UnreadRecordCopiedWithoutHardLinks", "abc\r\n", {{Call::Linkat, 1, EPERM}}, "ok", "900<CR><LF>",
-     "abc<CR><LF>"},
-    {"UnreadRecordCannotBeKept", "abc\r\n", {{Call::Linkat, 1, IoErrno}}, "I/O error 1005", "abc<CR><LF>",
-     "(missing)"},
-    {"FlushOfTheKeptRecordFails", "abc\r\n", {{Call::Fsync, 2, IoErrno}}, "I/O error 1005", "abc<CR><LF>",
-     "abc<CR><LF>"},
-    {"UnreadRecordNeverOverwrittenInPlace", "abc\r\n", {{Call::Openat, 2, EACCES}}, "File access denied",
-     "abc<CR><LF>", "(missing)"},
-    {"FolderFlushAfterTheRenameFailsWithARecordKept", "abc\r\n", {{Call::Fsync, 3, IoErrno}},
-     "in place, I/O error 1005", "900<CR><LF>", "abc<CR><LF>"},
+    {"InPlaceCutFails",
+     "123456789\r\n",
+     {{Call::Openat, 2, EACCES}, {Call::Ftruncate, 1, EIO}},
+     "in place, I/O error 1005",
+     "900<CR><LF>6789<CR><LF>",
+     NoBackup},
+    {"InPlaceFlushFails",
+     "123456789\r\n",
+     {{Call::Openat, 2, EACCES}, {Call::Fsync, 1, EIO}},
+     "in place, I/O error 1005",
+     Saved,
+     NoBackup},
+    {"UnreadRecordKeptByALink", "abc\r\n", {}, "ok", Saved, Unread},
+    {"UnreadRecordCopiedWithoutHardLinks", "abc\r\n", {{Call::Linkat, 1, EPERM}}, "ok", Saved, Unread},
+    {"UnreadRecordCannotBeKept", "abc\r\n", {{Call::Linkat, 1, EIO}}, "I/O error 1005", Unread, NoBackup},
+    {"FlushOfTheKeptRecordFails", "abc\r\n", {{Call::Fsync, 2, EIO}}, "I/O error 1005", Unread, Unread},
+    {"UnreadRecordNeverOverwrittenInPlace",
+     "abc\r\n",
+     {{Call::Openat, 2, EACCES}},
+     "File access denied",
+     Unread,
+     NoBackup},
+    {"FolderFlushAfterTheRenameFailsWithARecordKept",
+     "abc\r\n",
+     {{Call::Fsync, 3, EIO}},
+     "in place, I/O error 1005",
+     Saved,
+     Unread},
 };
 
 class FaultTable : public RecordTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -767,7 +792,8 @@ TEST_P(ReadOnlyFolderTable, SavesInPlaceOnlyWhatItMayWriteAndNeedNotKeep) {
     if (report.starts_with("skip: ")) {
         GTEST_SKIP() << "this machine cannot arrange it: " << report.substr(6);
     }
-    EXPECT_EQ(report, std::string(c.outcome) + "\n" + c.fileAfter + " / Rec.txt\n" + std::to_string(c.recordMode));
+    EXPECT_EQ(report,
+              std::string(c.outcome) + "\n" + c.fileAfter + " / Rec.txt\n" + std::to_string(c.recordMode));
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordFiles, ReadOnlyFolderTable, ::testing::ValuesIn(readOnlyFolderCases),

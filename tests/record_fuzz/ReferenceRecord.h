@@ -38,7 +38,8 @@ inline ReferenceLine ReferenceFirstLine(std::string_view bytes, std::size_t read
 
 // What the record box shows of that line: all of it when it is short and whole, otherwise its
 // first `shownLength` bytes and the marker.
-inline std::string ReferenceShown(const ReferenceLine& line, std::size_t shownLength, std::string_view marker) {
+inline std::string ReferenceShown(const ReferenceLine& line, std::size_t shownLength,
+                                  std::string_view marker) {
     if (!line.cut && line.text.size() <= shownLength) {
         return std::string(line.text);
     }

@@ -219,17 +219,15 @@ struct PendingCase {
     std::optional<std::int32_t> pendingAfter;
 };
 
+constexpr std::nullopt_t none = std::nullopt; // nothing pending
+
 const PendingCase pendingCases[] = {
-    {"nothing pending, a score equal to the record", std::nullopt, 40, false, {}, 40, std::nullopt},
-    {"nothing pending, a beaten record saved", std::nullopt, 45, false, {"save 45", "record 45"}, 45,
-     std::nullopt},
-    {"nothing pending, a beaten record that cannot be saved", std::nullopt, 45, true, {"save 45"}, 40, 45},
-    {"pending, a game below the record: the pending one saved", 50, 30, false, {"save 50", "record 50"}, 50,
-     std::nullopt},
-    {"pending, a game above it: the game's score saved", 50, 70, false, {"save 70", "record 70"}, 70,
-     std::nullopt},
-    {"pending, a game between: the pending one saved", 50, 45, false, {"save 50", "record 50"}, 50,
-     std::nullopt},
+    {"nothing pending, a score equal to the record", none, 40, false, {}, 40, none},
+    {"nothing pending, a beaten record saved", none, 45, false, {"save 45", "record 45"}, 45, none},
+    {"nothing pending, a beaten record that cannot be saved", none, 45, true, {"save 45"}, 40, 45},
+    {"pending, a game below the record: it is saved", 50, 30, false, {"save 50", "record 50"}, 50, none},
+    {"pending, a game above it: the game's score saved", 50, 70, false, {"save 70", "record 70"}, 70, none},
+    {"pending, a game between: the pending one saved", 50, 45, false, {"save 50", "record 50"}, 50, none},
     {"pending, still not saved: it stays pending", 50, 30, true, {"save 50"}, 40, 50},
     {"pending, a better game not saved either: the better one waits", 50, 70, true, {"save 70"}, 40, 70},
 };
@@ -264,7 +262,7 @@ TEST_F(RulesTest, SavePendingRecordTriesOnceAndKeepsWhatItCouldNotSave) {
         std::int32_t bestScoreAfter;
         std::optional<std::int32_t> pendingAfter;
     } cases[] = {
-        {"nothing pending", std::nullopt, false, {}, 40, std::nullopt},
+        {"nothing pending", none, false, {}, 40, none},
         {"saved", 50, false, {"save 50", "record 50"}, 50, std::nullopt},
         {"still not saved", 50, true, {"save 50"}, 40, 50},
     };
