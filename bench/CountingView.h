@@ -13,7 +13,7 @@ public:
     void SetRecordText(const std::string&) override {}
     void SetStatusPicture(StatusPicture) override {}
     void ShowGameOver() override { ++gamesOver; }
-    void SaveRecord() override {}
+    bool SaveRecord(std::int32_t) override { return true; }
 
     int gamesOver = 0;
 };

@@ -1,6 +1,7 @@
 // What the main window shows: the board's cells and the five view operations of the rules.
 #include "main_window/Unit1.h"
 #include "main_window/Unit1Layout.h"
+#include "platform/ErrorReport.h"
 #include "record/Record.h"
 
 namespace pellora {
@@ -59,8 +60,12 @@ void TForm1::ShowGameOver() {
     }
 }
 
-void TForm1::SaveRecord() {
-    pellora::SaveRecord();
+bool TForm1::SaveRecord(std::int32_t record) {
+    const SaveReport report = pellora::SaveRecord(record);
+    if (report.failure) {
+        ReportFailure(*report.failure);
+    }
+    return report.recordInPlace;
 }
 
 } // namespace pellora

@@ -27,10 +27,11 @@ public:
     template <typename Step, typename Fallback> void Attempt(Step&& step, Fallback&& fallback) {
         try {
             step();
+        } catch (const Failure& failure) {
+            keep(failure.Message());
+            fallback();
         } catch (const std::exception& failure) {
-            if (!message_) {
-                message_ = failure.what();
-            }
+            keep(failure.what());
             fallback();
         }
     }
@@ -42,6 +43,12 @@ public:
     }
 
 private:
+    void keep(const std::string& message) {
+        if (!message_) {
+            message_ = message;
+        }
+    }
+
     std::optional<std::string> message_;
 };
 
@@ -183,6 +190,7 @@ void TForm1::FormClose() {
     // The timers go on ticking while a failed close is reported; the game must not go on with them.
     closed_ = true;
     pictures_.Release();
+    SavePendingRecord();
     CloseRecordFile();
 }
 

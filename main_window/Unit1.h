@@ -37,7 +37,8 @@ public:
     void SetRecordText(const std::string& text) override;
     void SetStatusPicture(StatusPicture picture) override;
     void ShowGameOver() override;
-    void SaveRecord() override;
+    // Saves through the record file; a failure is shown in the error box before it returns.
+    bool SaveRecord(std::int32_t record) override;
 
     // The components, in the order the window declares them; Qt owns them through their parent.
     TDrawGrid* DrawGrid1 = nullptr;
@@ -58,7 +59,8 @@ private:
     // it: a record that cannot be read counts as 0, a picture that cannot be loaded gets its stand-in,
     // so the window is always playable. The first failure is thrown at the end, for the error box.
     void FormCreate();
-    // Releases the pictures and closes the record file. From its start on nothing of the game runs.
+    // Releases the pictures, saves a record still pending (a failure is reported, and the program
+    // ends all the same) and closes the record file. From its start on nothing of the game runs.
     void FormClose();
     // Paints a cell from the board model: its ball's picture or the empty cell, at (41·col, 41·row),
     // and the focus rectangle when it is focused.

@@ -6,10 +6,13 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace pellora {
@@ -24,23 +27,44 @@ constexpr std::uintmax_t MaxBmpFileBytes = 4 * MaxBitmapBytes;
 // Every BMP pixel is drawn as it is: the alpha bytes some files carry mean nothing to the game.
 constexpr std::uint32_t OpaqueAlpha = 0xFF000000u;
 
+struct ClosedAtTheEnd {
+    int descriptor;
+    ~ClosedAtTheEnd() { ::close(descriptor); }
+};
+
+[[noreturn]] void cannotOpen(const std::string& spelledPath) {
+    throw Failure("Cannot open file " + spelledPath);
+}
+
 std::vector<std::uint8_t> readWholeFile(const std::string& spelledPath) {
     const std::filesystem::path path = NativePath(spelledPath);
-    std::error_code error;
-    // A folder opens on Linux but never reads; to the player it is no picture file at all.
-    const bool isFile = std::filesystem::is_regular_file(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (!isFile || !file) {
-        throw Failure("Cannot open file " + spelledPath);
+    // Opened without waiting, so that a FIFO in place of a picture cannot hold up start-up, then
+    // checked: a folder never reads, and a FIFO or a device would stream for ever. To the player none
+    // of them is a picture file at all.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
+        cannotOpen(spelledPath);
     }
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        throw Failure("Cannot open file " + spelledPath);
+    const ClosedAtTheEnd closer{descriptor};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        cannotOpen(spelledPath);
     }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(size, MaxBmpFileBytes)));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
     // A file that reads short is judged by the decoder, which names what is missing.
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -21,7 +21,8 @@ public:
     // Replaces the picture with the BMP file at `spelledPath`, a path as the game spells it
     // ("Images\Clear.bmp"). A file of 0 bytes gives an empty picture. On failure the picture is left as
     // it was and a Failure is thrown: "Cannot open file " and the path as spelled when the file cannot be
-    // opened; the decoder's message when its content is not a sound BMP.
+    // opened or is no regular file (a folder, a FIFO, a device: refused at once, never waited on); the
+    // decoder's message when its content is not a sound BMP.
     void LoadFromFile(const std::string& spelledPath);
 
     // Replaces the picture with a copy of `image`, made opaque like every BMP picture.

@@ -12,7 +12,14 @@ namespace pellora {
 
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message) {}
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+    // The whole message. what() gives it as a C string, which ends at the first NUL byte; a record
+    // line of NUL bytes (a sparse file) must still be named in full.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 } // namespace pellora

@@ -20,6 +20,8 @@ template <typename Handler> bool RunGuarded(Handler&& handler) noexcept {
     try {
         handler();
         return true;
+    } catch (const Failure& failure) {
+        ReportFailure(failure.Message());
     } catch (const std::exception& failure) {
         ReportFailure(failure.what());
     } catch (...) {
@@ -33,6 +35,8 @@ template <typename Handler> bool RunGuardedReportingLater(Handler&& handler) noe
     try {
         handler();
         return true;
+    } catch (const Failure& failure) {
+        ReportFailureLater(failure.Message());
     } catch (const std::exception& failure) {
         ReportFailureLater(failure.what());
     } catch (...) {

@@ -4,10 +4,15 @@
 // change a file's content so that a crash or a power loss at any instant leaves either all of the
 // old content or all of the new: rename is atomic, and forcing the new file onto the disk before
 // the rename and the folder after it makes that order survive a power loss too.
+//
+// A folder that takes no new file leaves only the file itself to write. Its new text is written over
+// the old one in one call before the file is cut to length, so that for a reader of the first line
+// no instant shows anything but the old line or the new one; a power loss may still lose the new one.
 #include "platform/TextFile.h"
 
 #include "platform/IoError.h"
 #include "platform/Paths.h"
+#include "platform/SystemCalls.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +25,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace pellora {
 
@@ -39,6 +45,8 @@ constexpr std::string_view RewriteSuffixLetters =
 constexpr int RewriteNameAttempts = 100;
 constexpr mode_t NewFileMode = 0666;
 constexpr mode_t PermissionBits = 07777;
+// Bytes copied at a time when an old file is kept by copying it.
+constexpr std::size_t CopyChunk = 65536;
 
 // Owns one descriptor. Closing it through close() lets the caller see the error; the destructor
 // cannot report one and is only for paths that are failing anyway.
@@ -64,6 +72,13 @@ public:
 
     int get() const { return fd; }
     bool valid() const { return fd >= 0; }
+
+    // Gives the descriptor up to the caller, who closes it.
+    int release() {
+        const int released = fd;
+        fd = -1;
+        return released;
+    }
 
     // Returns 0, or the errno of a failed close. The descriptor is gone either way: Linux releases
     // it even when close reports an error, so a retry could close someone else's descriptor.
@@ -93,6 +108,86 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// A new file under a fresh name "<base>.new-XXXXXX" in `folder`: its descriptor, or -1 with errno set.
+int createUnique(int folder, const std::string& base, std::string& name) {
+    for (int attempt = 0; attempt < RewriteNameAttempts; ++attempt) {
+        name = base + std::string(RewriteInfix) + randomRewriteSuffix();
+        const int created = FileSystemCalls().openat(
+            folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode);
+        if (created >= 0 || errno != EEXIST) {
+            return created;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The errors that say the folder takes no new file, whatever the file in it allows.
+bool folderRefusesNewFiles(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// The errors of a link that the file system keeps no hard links for (FAT, some network shares).
+bool noHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
+}
+
+// Copies the bytes of `from` into a new file `copyName` in `folder` and forces it onto the disk.
+// Returns 0, or the errno of the failed step (EACCES for anything but a regular file); a copy that
+// failed is removed.
+int copyToNewFile(int folder, const std::string& from, std::string& copyName) {
+    Descriptor source(::openat(folder, from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!source.valid()) {
+        return errno;
+    }
+    struct stat status {};
+    if (::fstat(source.get(), &status) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return EACCES;
+    }
+    Descriptor copy(createUnique(folder, from, copyName));
+    if (!copy.valid()) {
+        return errno;
+    }
+    std::vector<char> chunk(CopyChunk);
+    int error = 0;
+    for (;;) {
+        const ssize_t count = ::read(source.get(), chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            error = count < 0 ? errno : 0;
+            break;
+        }
+        std::size_t written = 0;
+        while (error == 0 && written < static_cast<std::size_t>(count)) {
+            const ssize_t done = FileSystemCalls().write(copy.get(), chunk.data() + written,
+                                                         static_cast<std::size_t>(count) - written);
+            if (done < 0 && errno != EINTR) {
+                error = errno;
+            } else if (done > 0) {
+                written += static_cast<std::size_t>(done);
+            }
+        }
+        if (error != 0) {
+            break;
+        }
+    }
+    if (error == 0) {
+        error = FileSystemCalls().fsync(copy.get()) == 0 ? 0 : errno;
+    }
+    if (error == 0) {
+        error = copy.close();
+    }
+    if (error != 0) {
+        ::unlinkat(folder, copyName.c_str(), 0);
+    }
+    return error;
+}
+
 } // namespace
 
 struct TextFile::OpenFile {
@@ -107,6 +202,10 @@ struct TextFile::OpenFile {
     Descriptor folder;
     std::string newName;
     std::string finalName;
+    OldContent old = OldContent::Replace;
+    // In place: `file` is the file itself, and the text waits here until Close.
+    bool inPlace = false;
+    std::string heldText;
 };
 
 TextFile::TextFile(std::string spelledName) : spelledName(std::move(spelledName)) {}
@@ -120,7 +219,7 @@ std::filesystem::path TextFile::nativePath() const {
 }
 
 void TextFile::discardRewrite() noexcept {
-    if (open && mode == TextFileMode::Writing) {
+    if (open && mode == TextFileMode::Writing && !open->inPlace) {
         ::unlinkat(open->folder.get(), open->newName.c_str(), 0);
     }
     open.reset();
@@ -131,9 +230,19 @@ void TextFile::Reset() {
     discardRewrite();
     const std::filesystem::path path = nativePath();
     auto file = std::make_unique<OpenFile>();
-    file->file.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    file->file.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file->file.valid()) {
+        // ENXIO: a socket, or a device without its driver; like any other special file, no text file.
+        ThrowIoError(errno == ENXIO ? EACCES : errno, path);
+    }
+    // A FIFO or a device would stream forever, a folder never reads: none of them holds a text.
+    struct stat status {};
+    if (::fstat(file->file.get(), &status) != 0) {
         ThrowIoError(errno, path);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IoFailure(IoCode::AccessDenied);
     }
     open = std::move(file);
     mode = TextFileMode::Reading;
@@ -155,23 +264,31 @@ bool TextFile::fillBuffer() {
     return count > 0;
 }
 
-std::string TextFile::ReadLine() {
+TextLine TextFile::ReadLine(std::size_t maxLength) {
     if (mode != TextFileMode::Reading) {
         throw IoFailure(IoCode::FileNotOpenForInput);
     }
-    std::string line;
+    TextLine line;
     for (;;) {
         if (open->start == open->end && !fillBuffer()) {
             return line;
         }
         const std::string_view unread(open->buffer.data() + open->start, open->end - open->start);
         const std::size_t lineEnd = FindLineEnd(unread);
+        const std::size_t lineBytes = lineEnd == std::string_view::npos ? unread.size() : lineEnd;
+        const std::size_t room = maxLength - line.text.size();
+        if (lineBytes > room) {
+            line.text.append(unread.substr(0, room));
+            open->start += room;
+            line.cut = true;
+            return line;
+        }
         if (lineEnd == std::string_view::npos) {
-            line.append(unread);
+            line.text.append(unread);
             open->start = open->end;
             continue;
         }
-        line.append(unread.substr(0, lineEnd));
+        line.text.append(unread.substr(0, lineEnd));
         open->start += lineEnd;
         if (unread[lineEnd] == CtrlZ) {
             open->textEnded = true;
@@ -190,7 +307,7 @@ std::string TextFile::ReadLine() {
     }
 }
 
-void TextFile::Rewrite() {
+void TextFile::Rewrite(OldContent old) {
     discardRewrite();
     const std::filesystem::path path = nativePath();
     const std::filesystem::path folderPath = folderOf(path);
@@ -200,35 +317,43 @@ void TextFile::Rewrite() {
         ThrowIoError(errno, folderPath, PathKind::Folder);
     }
     file->finalName = path.filename().string();
+    file->old = old;
 
     // The rename would replace a read-only file as readily as any other, since it needs only the
-    // folder to be writable; a player who made the record read-only means it to stay as it is.
+    // folder to be writable; a player who made the record read-only means it to stay as it is. Only a
+    // regular file is opened to find out: opening a device can do things of its own, and a FIFO or a
+    // socket is simply replaced.
     std::optional<mode_t> oldMode;
-    {
-        Descriptor existing(::openat(file->folder.get(), file->finalName.c_str(),
-                                     O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        if (existing.valid()) {
-            struct stat status {};
-            if (::fstat(existing.get(), &status) == 0) {
-                oldMode = status.st_mode & PermissionBits;
-            }
-        } else if (errno != ENOENT) {
-            ThrowIoError(errno, path);
+    Descriptor existing;
+    struct stat status {};
+    if (::fstatat(file->folder.get(), file->finalName.c_str(), &status, 0) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            ThrowIoError(EISDIR, path);
         }
+        if (S_ISREG(status.st_mode)) {
+            existing.reset(FileSystemCalls().openat(file->folder.get(), file->finalName.c_str(),
+                                                    O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0));
+            if (!existing.valid()) {
+                ThrowIoError(errno, path);
+            }
+            oldMode = status.st_mode & PermissionBits;
+        }
+    } else if (errno != ENOENT) {
+        ThrowIoError(errno, path);
     }
 
-    for (int attempt = 0; attempt < RewriteNameAttempts && !file->file.valid(); ++attempt) {
-        file->newName = file->finalName + std::string(RewriteInfix) + randomRewriteSuffix();
-        file->file.reset(::openat(file->folder.get(), file->newName.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode));
-        if (!file->file.valid() && errno != EEXIST) {
-            ThrowIoError(errno, path);
-        }
-    }
+    file->file.reset(createUnique(file->folder.get(), file->finalName, file->newName));
     if (!file->file.valid()) {
-        ThrowIoError(EEXIST, path);
-    }
-    if (oldMode) {
+        const int error = errno;
+        // A folder the player may not write can still hold a record they may: the file itself takes
+        // the new text, as it always could before saves went through a new file.
+        if (!folderRefusesNewFiles(error) || !existing.valid() || old == OldContent::KeepAsBackup) {
+            ThrowIoError(error, path);
+        }
+        file->file.reset(existing.release());
+        file->inPlace = true;
+        file->newName.clear();
+    } else if (oldMode) {
         // Best effort: some file systems keep no modes, and the content matters more than they.
         static_cast<void>(::fchmod(file->file.get(), *oldMode));
     }
@@ -237,9 +362,15 @@ void TextFile::Rewrite() {
 }
 
 void TextFile::flushBuffer() {
+    if (open->inPlace) {
+        open->heldText.append(open->buffer.data(), open->end);
+        open->end = 0;
+        return;
+    }
     std::size_t written = 0;
     while (written < open->end) {
-        const ssize_t count = ::write(open->file.get(), open->buffer.data() + written, open->end - written);
+        const ssize_t count =
+            FileSystemCalls().write(open->file.get(), open->buffer.data() + written, open->end - written);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -272,17 +403,54 @@ void TextFile::WriteLineEnd() {
     Write("\r\n");
 }
 
+void TextFile::keepOldAsBackup() {
+    // Linked, not copied: the old file may be huge, and one link is one atomic step that a kill
+    // cannot leave half done. The link itself goes in under a passing name and is renamed over the
+    // backup, so an older backup is replaced at once or not at all.
+    const int folder = open->folder.get();
+    const std::string& oldName = open->finalName;
+    std::string keptName;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < RewriteNameAttempts && error == EEXIST; ++attempt) {
+        keptName = oldName + std::string(RewriteInfix) + randomRewriteSuffix();
+        error =
+            FileSystemCalls().linkat(folder, oldName.c_str(), folder, keptName.c_str(), 0) == 0 ? 0 : errno;
+    }
+    if (error == ENOENT) {
+        return; // nothing to keep: the file is gone
+    }
+    if (noHardLinks(error)) {
+        error = copyToNewFile(folder, oldName, keptName);
+    }
+    const std::string backupName = oldName + std::string(BackupSuffix);
+    if (error == 0 && FileSystemCalls().renameat(folder, keptName.c_str(), folder, backupName.c_str()) != 0) {
+        error = errno;
+        ::unlinkat(folder, keptName.c_str(), 0);
+    }
+    // The backup must be on the disk before the file it keeps can be replaced.
+    if (error == 0 && FileSystemCalls().fsync(folder) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        discardRewrite();
+        ThrowIoError(error, nativePath());
+    }
+}
+
 void TextFile::commitRewrite() {
     const std::filesystem::path path = nativePath();
     flushBuffer();
     // A failed flush is final: the kernel may already have dropped the pages it could not write, so
     // a second fsync could succeed without the text being on the disk. The rewrite is abandoned.
-    int error = ::fsync(open->file.get()) == 0 ? 0 : errno;
+    int error = FileSystemCalls().fsync(open->file.get()) == 0 ? 0 : errno;
     if (error == 0) {
         error = open->file.close();
     }
-    if (error == 0 && ::renameat(open->folder.get(), open->newName.c_str(), open->folder.get(),
-                                 open->finalName.c_str()) != 0) {
+    if (error == 0 && open->old == OldContent::KeepAsBackup) {
+        keepOldAsBackup();
+    }
+    if (error == 0 && FileSystemCalls().renameat(open->folder.get(), open->newName.c_str(),
+                                                 open->folder.get(), open->finalName.c_str()) != 0) {
         error = errno;
     }
     if (error != 0) {
@@ -290,11 +458,46 @@ void TextFile::commitRewrite() {
         ThrowIoError(error, path);
     }
     // The new content is in place now and there is nothing to discard whatever follows.
-    error = ::fsync(open->folder.get()) == 0 ? 0 : errno;
+    error = FileSystemCalls().fsync(open->folder.get()) == 0 ? 0 : errno;
     open.reset();
     mode = TextFileMode::Closed;
     if (error != 0) {
-        ThrowIoError(error, path);
+        throw NotDurable(IoCodeFromErrno(error, path));
+    }
+}
+
+void TextFile::commitInPlace() {
+    // Written over the old text rather than after emptying the file, so that no instant shows an
+    // empty file. A text of one line is written by a single call, which a kill cannot split.
+    const std::filesystem::path path = nativePath();
+    flushBuffer();
+    const std::string& text = open->heldText;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = FileSystemCalls().pwrite(open->file.get(), text.data() + written,
+                                                       text.size() - written, static_cast<off_t>(written));
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            discardRewrite();
+            ThrowIoError(error, path);
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    int error =
+        FileSystemCalls().ftruncate(open->file.get(), static_cast<off_t>(text.size())) == 0 ? 0 : errno;
+    if (const int flushError = FileSystemCalls().fsync(open->file.get()) == 0 ? 0 : errno; error == 0) {
+        error = flushError;
+    }
+    if (const int closeError = open->file.close(); error == 0) {
+        error = closeError;
+    }
+    open.reset();
+    mode = TextFileMode::Closed;
+    if (error != 0) {
+        throw NotDurable(IoCodeFromErrno(error, path));
     }
 }
 
@@ -312,7 +515,11 @@ void TextFile::Close() {
         return;
     }
     case TextFileMode::Writing:
-        commitRewrite();
+        if (open->inPlace) {
+            commitInPlace();
+        } else {
+            commitRewrite();
+        }
         return;
     }
 }

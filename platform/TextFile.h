@@ -5,10 +5,11 @@
 // throws IoFailure with the code and message of IoError.h, and nothing after the failed step is done.
 #pragma once
 
+#include "platform/IoError.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,28 @@ std::size_t FindLineEnd(std::string_view bytes);
 
 enum class TextFileMode { Closed, Reading, Writing };
 
+// One line as ReadLine found it.
+struct TextLine {
+    std::string text;
+    // The line went on past the length asked for; the rest of it was left unread.
+    bool cut = false;
+};
+
+// What a rewrite does with the file it replaces.
+enum class OldContent {
+    Replace,     // it goes
+    KeepAsBackup // it stays beside the new one, named after it with BackupSuffix ("Rec.txt.bak")
+};
+
+inline constexpr std::string_view BackupSuffix = ".bak";
+
+// Thrown by Close when the new content has taken the old one's place, so that every reader finds it,
+// but could not be forced onto the disk afterwards: it may not survive a power loss.
+class NotDurable : public IoFailure {
+public:
+    using IoFailure::IoFailure;
+};
+
 // One file, bound for its whole life to one name spelled the game's way ("Images\Rec.txt"), resolved
 // against the working directory at each open.
 //
@@ -33,6 +56,9 @@ enum class TextFileMode { Closed, Reading, Writing };
 // renames it over the file. Another process therefore always reads either the whole old content or
 // the whole new one. A process killed during a rewrite leaves the old file as it was and may leave
 // that new file behind; DiscardUnfinishedRewrites removes such files.
+//
+// Only a folder that takes no new file (one the player may not write) holding a file that may be
+// written is rewritten in place; see Rewrite.
 class TextFile {
 public:
     // Bytes read from or written to the disk at a time.
@@ -50,22 +76,31 @@ public:
     TextFileMode Mode() const { return mode; }
 
     // Opens the existing file for reading; other processes may read it and replace it meanwhile.
-    // Whatever was open is closed first (an unfinished rewrite discarded). Fails with 2 when the file
-    // is missing, 3 when its folder is, 5 when it may not be read.
+    // Whatever was open is closed first (an unfinished rewrite discarded). Never waits: a FIFO, a
+    // device or a socket under the name is refused before anything is read. Fails with 2 when the
+    // file is missing, 3 when its folder is, 5 when it may not be read or is not a regular file.
     void Reset();
 
-    // The rest of the current line under the line rule, then passes over its line end (a CR and an
-    // LF right behind it). At the end of the text: the empty string, every time. No length limit.
+    // The rest of the current line under the line rule, at most `maxLength` bytes of it. When the line
+    // ends within them, passes over its line end (a CR and an LF right behind it); when it goes on,
+    // sets `cut` and leaves the rest unread, so that a line of any length costs at most `maxLength`
+    // bytes and one buffer. At the end of the text: the empty line, every time.
     // Fails with 104 when the file is not open for reading, or the code of a failed read; the file
     // stays open for reading.
-    std::string ReadLine();
+    TextLine ReadLine(std::size_t maxLength);
 
-    // Starts replacing the file's content: Closes whatever is open (an unfinished rewrite is
-    // discarded), then creates the new file beside it. Fails, leaving the file closed and the old
-    // content as it was, with 5 when the existing file may not be written (a read-only file is kept
-    // read-only) or the folder may not be written, 3 when the folder is missing, or the code of the
+    // Starts replacing the file's content: closes whatever is open (an unfinished rewrite is
+    // discarded), then creates the new file beside it.
+    // When the folder takes no new file for want of permission (EACCES, EPERM, EROFS) but the file is
+    // a regular file that may be written, the rewrite goes in place instead: the text is held until
+    // Close, which writes it over the start of the file, cuts the file to its length and forces it
+    // onto the disk. The old content cannot be kept that way, so with KeepAsBackup this fallback is
+    // not taken.
+    // Fails, leaving the file closed and the old content as it was, with 5 when the existing file may
+    // not be written (a read-only file is kept read-only), is a folder, or the folder may not be
+    // written and the fallback cannot be taken; 3 when the folder is missing; or the code of the
     // failed step.
-    void Rewrite();
+    void Rewrite(OldContent old = OldContent::Replace);
 
     // Appends text to the rewrite. Fails with 105 when no rewrite is under way, or with the code of
     // a failed write (112 for a full disk); a failed write discards the rewrite, leaving the file
@@ -74,11 +109,17 @@ public:
     // Appends the line end CR LF.
     void WriteLineEnd();
 
-    // Reading: releases the file. Writing: writes out the text, forces it onto the disk, renames it
-    // over the file and forces the folder onto the disk; when one of those steps fails, the rewrite
-    // is discarded (the new file removed, the old content as it was) and the failure thrown, except
-    // that a failure to force the folder after the rename leaves the new content in place, since the
-    // old one no longer exists; it is still thrown, as the new content may not survive a power loss.
+    // Reading: releases the file.
+    // Writing: writes out the text and forces it onto the disk; with KeepAsBackup, keeps the old file
+    // under the backup name (replacing an older backup; nothing when there is no old file) and forces
+    // the folder onto the disk; then renames the new file over the file and forces the folder onto the
+    // disk again. In place: writes the text over the start of the file, cuts the file to the text's
+    // length and forces it onto the disk; until the cut, the old content's later bytes follow the new
+    // text, so a reader that stops at the first line end finds the new line when the text ends in one.
+    // When a step fails before the new content takes the old one's place, the rewrite is discarded
+    // (the new file removed, the old content as it was; a backup already kept stays) and IoFailure
+    // thrown. When a step fails after it (forcing the folder after the rename; cutting or forcing the
+    // file in place), NotDurable is thrown: the new content is in place, and the old one gone.
     // The file is closed afterwards in every case. Fails with 103 when the file is not open.
     void Close();
 
@@ -94,6 +135,8 @@ private:
     bool fillBuffer();
     void flushBuffer();
     void commitRewrite();
+    void commitInPlace();
+    void keepOldAsBackup();
 
     std::string spelledName;
     TextFileMode mode = TextFileMode::Closed;

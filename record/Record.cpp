@@ -1,5 +1,7 @@
 // The record is the one thing players lose sleep over, so it is written as a whole new file and
-// renamed into place: at every instant the disk holds either the old record or the new one.
+// renamed into place: at every instant the disk holds either the old record or the new one. Where the
+// folder takes no new file it is written over the old one instead, which keeps that promise because
+// only the first line counts and the new line is written in one piece.
 #include "record/Record.h"
 
 #include "platform/Paths.h"
@@ -8,7 +10,9 @@
 #include "rules/Game.h"
 
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace pellora {
 
@@ -18,35 +22,77 @@ namespace {
 
 FolderLock folderLock;
 
+// The last ReadRecord found a record file it could not read or convert. The game then plays with a
+// record of 0, and the first save would silently replace what may be a player's record written by
+// hand or by an editor ("150" and a lone LF); so that save keeps it.
+bool keepUnreadRecord = false;
+
 void holdFolder() {
     // Alone in the folder, nobody is saving: whatever a save left there belongs to a killed copy.
     folderLock.Hold(NativePath(RecordFolderName), [] { RecFile.DiscardUnfinishedRewrites(); });
 }
 
-} // namespace
-
-void ReadRecord() {
-    holdFolder();
-    RecFile.Reset();
-    const std::string line = RecFile.ReadLine();
-    View().SetRecordText(line);
-    BestScore = StrToInt(line);
+// Anything at all under the record's name, a link to nowhere included.
+bool recordEntryExists() {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(NativePath(RecordFileName), error);
+    return !error && std::filesystem::exists(status);
 }
 
-void SaveRecord() {
-    if (RecFile.Mode() != TextFileMode::Closed) {
-        RecFile.Close();
+} // namespace
+
+std::string ShownLine(const TextLine& line) {
+    if (!line.cut && line.text.size() <= ShownLineLength) {
+        return line.text;
     }
-    // Taken here as well, for a start at which the folder was missing and has come since.
-    holdFolder();
-    const FolderLock::Exclusive alone = folderLock.TakeExclusive();
-    RecFile.Rewrite();
-    RecFile.Write(std::to_string(Score));
-    RecFile.WriteLineEnd();
-    RecFile.Close();
+    return line.text.substr(0, ShownLineLength) + std::string(CutMarker);
+}
+
+void ReadRecord() {
+    keepUnreadRecord = false;
+    try {
+        holdFolder();
+        RecFile.Reset();
+        const TextLine line = RecFile.ReadLine(RecordLineLimit);
+        const std::string shown = ShownLine(line);
+        View().SetRecordText(shown);
+        const auto value = line.cut ? std::nullopt : TryStrToInt(line.text);
+        if (!value) {
+            throw Failure(NotAnIntegerMessage(shown));
+        }
+        BestScore = *value;
+    } catch (...) {
+        keepUnreadRecord = recordEntryExists();
+        throw;
+    }
+}
+
+SaveReport SaveRecord(std::int32_t record) {
+    try {
+        if (RecFile.Mode() != TextFileMode::Closed) {
+            RecFile.Close();
+        }
+        // Taken here as well, for a start at which the folder was missing and has come since.
+        holdFolder();
+        const FolderLock::Exclusive alone = folderLock.TakeExclusive();
+        RecFile.Rewrite(keepUnreadRecord ? OldContent::KeepAsBackup : OldContent::Replace);
+        RecFile.Write(std::to_string(record));
+        RecFile.WriteLineEnd();
+        RecFile.Close();
+        keepUnreadRecord = false;
+        return {true, std::nullopt};
+    } catch (const NotDurable& failure) {
+        keepUnreadRecord = false;
+        return {true, failure.Message()};
+    } catch (const Failure& failure) {
+        return {false, failure.Message()};
+    } catch (const std::exception& failure) {
+        return {false, failure.what()};
+    }
 }
 
 void CloseRecordFile() {
+    keepUnreadRecord = false;
     // The program ends after this whatever happens, so the folder is let go even when the file's
     // close fails, and the first failure is the one reported.
     std::exception_ptr failure;

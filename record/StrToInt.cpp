@@ -91,10 +91,14 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     }
 }
 
+std::string NotAnIntegerMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+
 std::int32_t StrToInt(std::string_view text) {
     const auto value = TryStrToInt(text);
     if (!value) {
-        throw Failure("'" + std::string(text) + "' is not a valid integer value");
+        throw Failure(NotAnIntegerMessage(text));
     }
     return *value;
 }

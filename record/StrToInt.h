@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pellora {
@@ -17,7 +18,10 @@ namespace pellora {
 // - at least one digit, and nothing after the digits, not even a blank.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
-// TryStrToInt's value; throws Failure("'<text>' is not a valid integer value") when there is none.
+// "'<text>' is not a valid integer value": what the player reads about a text that spells no integer.
+std::string NotAnIntegerMessage(std::string_view text);
+
+// TryStrToInt's value; throws Failure(NotAnIntegerMessage(text)) when there is none.
 std::int32_t StrToInt(std::string_view text);
 
 } // namespace pellora

@@ -7,6 +7,7 @@ std::array<std::array<std::uint8_t, BoardSize>, BoardSize> Occupied{};
 std::array<std::array<std::unique_ptr<TBall>, BoardSize>, BoardSize> Balls{};
 std::int32_t Score = 0;
 std::int32_t BestScore = 0;
+std::optional<std::int32_t> PendingRecord;
 std::int32_t TurnScore = 0;
 bool Selected = false;
 std::int32_t SelCol = 0;
@@ -23,7 +24,7 @@ std::array<std::array<const TBitmap*, FrameCount>, ColorCount> BallFrames{};
 
 namespace {
 
-// Until the main window sets itself, nothing is shown and nothing is saved.
+// Until the main window sets itself, nothing is shown and nothing is written; a record counts as saved.
 class SilentView final : public GameView {
 public:
     void RepaintBoard() override {}
@@ -32,7 +33,7 @@ public:
     void SetRecordText(const std::string&) override {}
     void SetStatusPicture(StatusPicture) override {}
     void ShowGameOver() override {}
-    void SaveRecord() override {}
+    bool SaveRecord(std::int32_t) override { return true; }
 };
 
 SilentView silentView;
@@ -50,6 +51,7 @@ void ResetGame() {
     }
     Score = 0;
     BestScore = 0;
+    PendingRecord.reset();
     TurnScore = 0;
     Selected = false;
     SelCol = 0;

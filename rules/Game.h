@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pellora {
@@ -101,7 +102,9 @@ extern std::array<std::array<std::unique_ptr<TBall>, BoardSize>, BoardSize> Ball
 // ---- The game state ----
 
 extern std::int32_t Score;     // the current game's score
-extern std::int32_t BestScore; // the record
+extern std::int32_t BestScore; // the record, as saved: the record box shows it
+// A record beaten in a game whose save failed, above BestScore; saved at the next chance.
+extern std::optional<std::int32_t> PendingRecord;
 extern std::int32_t TurnScore; // the points of the last CheckLines
 extern bool Selected;          // a ball is picked and pulses
 extern std::int32_t SelCol;    // the picked ball's cell; during a move, its start cell
@@ -156,9 +159,16 @@ void RemoveRun(std::int32_t StepCol, std::int32_t StepRow, std::int32_t FirstCol
 // when too few cells are free. Requires Moving, the moving ball on (SelCol, SelRow), the goal empty.
 void FinishMove();
 
-// Saves a strictly beaten record and shows it, shows the game-over window and waits, then starts a
-// new game. A failed save stops it there (the failure propagates).
+// Saves a beaten record, shows the game-over window and waits, then starts a new game. The record to
+// save is the better of Score and PendingRecord, when it is strictly above BestScore. Once it is in
+// the record file, BestScore and the record box show it and nothing is pending; when the save fails
+// (the view has told the player), BestScore and the record box keep the last saved record and the
+// record stays pending. The game goes on either way.
 void EndGame();
+
+// Tries once more to save PendingRecord, as EndGame saves a record; nothing to do without one. For
+// the main window's close, the last chance a run has.
+void SavePendingRecord();
 
 // Clears the board, Score 0 and its text, Moving and Selected false, five new balls, status Pick,
 // a full repaint. Leaves the record alone.
@@ -189,8 +199,9 @@ public:
     virtual void SetStatusPicture(StatusPicture picture) = 0;
     // Shows the game-over window modally and returns when it is closed.
     virtual void ShowGameOver() = 0;
-    // Writes Score as the new record; throws Failure when it cannot.
-    virtual void SaveRecord() = 0;
+    // Writes `record` to the record file. Returns whether the file now holds it. Never throws: any
+    // failure has been told to the player before it returns, even when the record is in the file.
+    virtual bool SaveRecord(std::int32_t record) = 0;
 
 protected:
     ~GameView() = default;

@@ -2,6 +2,7 @@
 // and the start of the next.
 #include "rules/Game.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,18 @@ std::int32_t countFreeCells() {
         }
     }
     return free;
+}
+
+// The record box shows only what the file holds: a record that did not reach it stays pending, and
+// the player, told of the failure by the view, plays on.
+void saveRecord(std::int32_t record) {
+    if (View().SaveRecord(record)) {
+        BestScore = record;
+        PendingRecord.reset();
+        View().SetRecordText(std::to_string(record));
+    } else {
+        PendingRecord = record;
+    }
 }
 
 } // namespace
@@ -56,15 +69,18 @@ void FinishMove() {
 }
 
 void EndGame() {
-    if (Score > BestScore) {
-        // Throws when the record cannot be written; then the game is neither over nor restarted,
-        // and the player sees the old record.
-        View().SaveRecord();
-        BestScore = Score;
-        View().SetRecordText(std::to_string(Score));
+    const std::int32_t best = PendingRecord ? std::max(*PendingRecord, Score) : Score;
+    if (best > BestScore) {
+        saveRecord(best);
     }
     View().ShowGameOver();
     NewGame();
+}
+
+void SavePendingRecord() {
+    if (PendingRecord) {
+        saveRecord(*PendingRecord);
+    }
 }
 
 void NewGame() {

@@ -7,10 +7,12 @@
 #include "platform/IoError.h"
 #include "platform/MessageDialog.h"
 #include "platform/Random.h"
+#include "record/Record.h"
 #include "side_windows/Unit2.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
+#include "tests/record/Children.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -142,6 +145,38 @@ void pick(GridCell cell) {
                        QPoint(cell.col * TDrawGrid::Pitch + 20, cell.row * TDrawGrid::Pitch + 20));
 }
 
+// Ends the game under way with `finalScore`: the last move on a board with two cells free.
+void playToTheEndWith(std::int32_t finalScore) {
+    PutBoard(*Form1, AlmostFullBoard);
+    Score = finalScore;
+    Form1->SetScoreText(std::to_string(finalScore));
+    pick({7, 8});
+    pick({8, 8});
+    Form1->Timer2->Tick();
+    Form1->Timer2->Tick(); // the landing
+}
+
+int ballsOnTheBoard() {
+    int balls = 0;
+    for (const auto& column : Occupied) {
+        for (const std::uint8_t cell : column) {
+            balls += cell;
+        }
+    }
+    return balls;
+}
+
+// Another copy of the game, already running in the same folder: it has read the record and holds the
+// folder until it is killed.
+std::unique_ptr<OtherCopy> startAnotherCopy() {
+    return std::make_unique<OtherCopy>([] {
+        // A separate program would not hold what this process holds.
+        CloseRecordFile();
+        SetView(nullptr);
+        return Outcome(ReadRecord);
+    });
+}
+
 class Run : public ::testing::Test {
 protected:
     Run() {
@@ -220,6 +255,8 @@ private:
             // Two single clicks, apart: not a double click.
             ClickThroughWindow(*splash->Image1, QPoint(100, 100));
             ClickThroughWindow(*splash->Image1, QPoint(200, 150));
+        } else if (auto* gameOver = qobject_cast<TForm4*>(&window)) {
+            ClickThroughWindow(*gameOver->Image1);
         } else {
             ADD_FAILURE() << "unexpected " << window.metaObject()->className();
             window.close();
@@ -244,13 +281,7 @@ TEST_F(Run, AMissingRecordFileIsReportedBeforeTheSplashAndThePlayStillFollows) {
     EXPECT_EQ(application->MainForm(), Form1);
 
     RunPlaying([] {
-        int balls = 0;
-        for (const auto& column : Occupied) {
-            for (const std::uint8_t cell : column) {
-                balls += cell;
-            }
-        }
-        EXPECT_EQ(balls, 5);
+        EXPECT_EQ(ballsOnTheBoard(), 5);
         EXPECT_EQ(Form1->Edit2->Text(), "Record: 0");
         ClickThroughWindow(*Form1->Image4);
     });
@@ -384,6 +415,55 @@ TEST_F(Run, NoArgumentChangesTheGame) {
         EXPECT_TRUE(seen.question == plain.question) << "the question looks as without arguments";
         EXPECT_TRUE(seen.mainWindow == plain.mainWindow) << "the main window looks as without arguments";
     }
+}
+
+// Two copies in one folder: the second beats the record while the first runs, and saves it when its
+// main window is closed from the title bar after the first has ended.
+TEST_F(Run, ARecordBeatenWhileAnotherCopyRunsIsSavedAtTheCloseOnceThatCopyHasEnded) {
+    std::unique_ptr<OtherCopy> first = startAnotherCopy();
+    ASSERT_EQ(first->StartOutcome(), "ok");
+    MakeApplication();
+    StartPellora(*application);
+    log->Showings.clear();
+
+    RunPlaying([&] {
+        playToTheEndWith(200);
+        EXPECT_EQ(log->Showings,
+                  (QStringList{"pellora::TForm1", "pellora: I/O error 32.", "pellora::TForm4"}));
+        EXPECT_EQ(ballsOnTheBoard(), 5) << "a new game";
+        EXPECT_EQ(Score, 0);
+        EXPECT_EQ(Form1->Edit2->Text(), "Record: 150");
+        EXPECT_EQ(RecordFileBytes(), "150\r\n");
+
+        first.reset(); // the first copy ends
+        Form1->windowHandle()->close();
+    });
+
+    EXPECT_EQ(log->Showings.size(), 3) << "nothing more to tell";
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(RecordFileBytes(), "200\r\n");
+}
+
+TEST_F(Run, ARecordThatCannotBeSavedIsTriedAtEveryEndOfAGameAndToldOnceAtTheCloseAndTheProgramEnds) {
+    const std::unique_ptr<OtherCopy> other = startAnotherCopy();
+    ASSERT_EQ(other->StartOutcome(), "ok");
+    MakeApplication();
+    StartPellora(*application);
+    log->Showings.clear();
+
+    RunPlaying([] {
+        playToTheEndWith(200);
+        // Below the record, but the pending 200 is tried again.
+        playToTheEndWith(90);
+        Form1->windowHandle()->close();
+    });
+
+    EXPECT_EQ(log->Showings,
+              (QStringList{"pellora::TForm1", "pellora: I/O error 32.", "pellora::TForm4",
+                           "pellora: I/O error 32.", "pellora::TForm4", "pellora: I/O error 32."}));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(Form1->Pictures().Released());
+    EXPECT_EQ(RecordFileBytes(), "150\r\n");
 }
 
 } // namespace

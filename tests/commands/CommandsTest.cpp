@@ -3,16 +3,22 @@
 // through its picture, and the end of a game shown from the move's tick.
 #include "platform/MessageDialog.h"
 #include "platform/Random.h"
+#include "record/Record.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
+#include "tests/record/Children.h"
 #include "tests/side_windows/ModalPlay.h"
+#include "tests/support/FailingCalls.h"
 #include "tests/support/Printers.h"
+#include "tests/support/RecordedErrors.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <cerrno>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace pellora::testing {
@@ -45,9 +51,6 @@ void PrintTo(const GameState& state, std::ostream* out) {
 const BoardText PlainBoard{"2........", ".........", ".........", "...5.....", ".........",
                            ".....1...", ".........", ".........", "........6"};
 
-// No two neighbours alike anywhere, so no move can take a line off; two cells free.
-const BoardText AlmostFullBoard{".12345601", "345601234", "601234560", "234560123", "560123456",
-                                "123456012", "456012345", "012345601", "34560123."};
 
 class Commands : public MainWindowTest {
 protected:
@@ -357,6 +360,96 @@ TEST_F(Commands, EveryEndOfAGameShowsTheSameGameOverPictureFromTheTickThenANewGa
         EXPECT_EQ(form->Edit2->Text(), g.recordText);
         EXPECT_EQ(RecordFileBytes(), g.recordFile);
         EXPECT_TRUE(ShowsStatusPick());
+    }
+}
+
+// Another running copy of the game, started before this one's main window: it holds the folder, so
+// this copy cannot save while it runs.
+std::unique_ptr<OtherCopy> startAnotherCopy() {
+    return std::make_unique<OtherCopy>([] {
+        // A separate program would not hold what this process holds.
+        CloseRecordFile();
+        SetView(nullptr);
+        return Outcome(ReadRecord);
+    });
+}
+
+TEST_F(Commands, AFailedSaveAtTheEndOfAGameIsToldThenTheGameGoesOnShowingOnlyTheSavedRecord) {
+    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, Qt::green));
+    const auto gameOver = CreateForm<TForm4>();
+    const struct {
+        const char* name;
+        bool anotherCopy;
+        std::vector<Fault> faults;
+        const char* report;
+        // After the game that beats the record of 150 with 200, and after the next one, with 180.
+        const char* recordText;
+        const char* recordFile;
+        QStringList laterReports;
+    } cases[] = {
+        // Not saved: the box keeps the saved record, and the next end of a game tries again.
+        {"another copy holds the folder",
+         true,
+         {},
+         "I/O error 32.",
+         "Record: 150",
+         "150\r\n",
+         {"I/O error 32."}},
+        // Saved, though perhaps not for a power loss: the box shows it, and 180 does not replace it.
+        {"the folder cannot be flushed after the rename",
+         false,
+         {{Call::Fsync, 2, EIO}},
+         "I/O error 1005.",
+         "Record: 200",
+         "200\r\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseMainWindow();
+        ResetGame();
+        folder.WriteFile("Images/Rec.txt", "150\r\n");
+        std::unique_ptr<OtherCopy> other = c.anotherCopy ? startAnotherCopy() : nullptr;
+        ASSERT_EQ(other ? other->StartOutcome() : "ok", "ok");
+        OpenMainWindow();
+        form->SetGameOverWindow(gameOver.get());
+        RecordedErrors errors;
+
+        const auto playToTheEnd = [&](std::int32_t finalScore) {
+            SetBoard(AlmostFullBoard);
+            SetScore(finalScore);
+            Pick(7, 8);
+            Pick(8, 8);
+            form->Timer2->Tick();
+            QStringList toldBeforeTheGameOver;
+            PlayNextModal<TForm4>([&](TForm4& shown) {
+                toldBeforeTheGameOver = errors.Texts();
+                ClickThroughWindow(*shown.Image1);
+            });
+            form->Timer2->Tick(); // the landing: two cells free, the game is over
+            return toldBeforeTheGameOver;
+        };
+
+        std::optional<FailingCalls> failing;
+        failing.emplace(c.faults);
+        const QStringList toldBeforeTheGameOver = playToTheEnd(200);
+        failing.reset();
+
+        EXPECT_EQ(toldBeforeTheGameOver, QStringList{c.report})
+            << "told from the tick, then the game is over";
+        EXPECT_EQ(errors.Texts(), QStringList{c.report});
+        EXPECT_EQ(errors.Reports().front().caption, RunningApplicationTitle());
+        EXPECT_EQ(BallCount(), 5) << "a new game";
+        EXPECT_EQ(Score, 0);
+        EXPECT_EQ(form->Edit1->Text(), "0");
+        EXPECT_TRUE(ShowsStatusPick());
+        EXPECT_EQ(form->Edit2->Text(), c.recordText);
+        EXPECT_EQ(RecordFileBytes(), c.recordFile);
+
+        playToTheEnd(180);
+        EXPECT_EQ(errors.Texts().mid(1), c.laterReports);
+        EXPECT_EQ(form->Edit2->Text(), c.recordText);
+        EXPECT_EQ(RecordFileBytes(), c.recordFile);
     }
 }
 

@@ -74,6 +74,10 @@ void MainWindowTest::CloseMainWindow() {
 }
 
 void MainWindowTest::SetBoard(const BoardText& rows) {
+    PutBoard(*form, rows);
+}
+
+void PutBoard(TForm1& form, const BoardText& rows) {
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {
             Occupied[col][row] = 0;
@@ -89,7 +93,7 @@ void MainWindowTest::SetBoard(const BoardText& rows) {
             }
         }
     }
-    form->RepaintBoard();
+    form.RepaintBoard();
 }
 
 int MainWindowTest::BallCount() const {

@@ -6,11 +6,15 @@
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
+#include "tests/support/Stalls.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace pellora::testing {
@@ -41,8 +45,8 @@ std::vector<const TBitmap*> setInLoadOrder(const PictureSet& pictures) {
 struct StartupCase {
     const char* broken;
     std::function<void(const WorkingFolder&)> breakFolder;
-    const char* report; // nullptr: none
-    const char* recordText;
+    std::optional<std::string> report; // byte for byte, each byte one character
+    std::string recordText;
     std::vector<int> standingIn; // of the 25, counted in load order
 };
 
@@ -56,6 +60,19 @@ std::vector<int> everyPicture() {
     return all;
 }
 
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QByteArray nativeName(const WorkingFolder& folder, const char* file) {
+    return QFile::encodeName(folder.Path() + "/" + file);
+}
+
+constexpr qint64 FiveMegabytes = 5 * 1024 * 1024;
+constexpr qint64 HalfAGigabyte = 500 * 1024 * 1024;
+const std::string FortySevens(40, '7');
+const std::string FortyNuls(40, '\0');
+
 using Startup = MainWindowTest;
 
 TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
@@ -63,8 +80,39 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
         return [file](const WorkingFolder& folder) { QFile::remove(folder.Path() + "/" + file); };
     };
     const StartupCase cases[] = {
-        {"nothing", [](const WorkingFolder&) {}, nullptr, "Record: 150", {}},
+        {"nothing", [](const WorkingFolder&) {}, std::nullopt, "Record: 150", {}},
         {"no record file", remove("Images/Rec.txt"), "File not found.", "Record: 0", {}},
+        // However large the file, the first few kilobytes are read, and the boxes show forty characters.
+        {"a record of five megabytes of digits",
+         [](const WorkingFolder& folder) {
+             folder.WriteFile("Images/Rec.txt", QByteArray(FiveMegabytes, '7'));
+         },
+         "'" + FortySevens + "...' is not a valid integer value.", "Record: " + FortySevens + "...", {}},
+        {"a sparse record of half a gigabyte",
+         [](const WorkingFolder& folder) {
+             folder.WriteFile("Images/Rec.txt", {});
+             ASSERT_EQ(::truncate(nativeName(folder, "Images/Rec.txt").constData(), HalfAGigabyte), 0);
+         },
+         "'" + FortyNuls + "...' is not a valid integer value.", "Record: " + FortyNuls + "...", {}},
+        // Refused as no file at all, at once: neither streams nor waits.
+        {"a record that is a link to an endless device",
+         [](const WorkingFolder& folder) {
+             QFile::remove(folder.Path() + "/Images/Rec.txt");
+             ASSERT_TRUE(QFile::link("/dev/zero", folder.Path() + "/Images/Rec.txt"));
+         },
+         "File access denied.", "Record: 0", {}},
+        {"a record that is a FIFO",
+         [](const WorkingFolder& folder) {
+             QFile::remove(folder.Path() + "/Images/Rec.txt");
+             ASSERT_EQ(::mkfifo(nativeName(folder, "Images/Rec.txt").constData(), 0644), 0);
+         },
+         "File access denied.", "Record: 0", {}},
+        {"an empty-cell picture that is a FIFO",
+         [](const WorkingFolder& folder) {
+             QFile::remove(folder.Path() + "/Images/Clear.bmp");
+             ASSERT_EQ(::mkfifo(nativeName(folder, "Images/Clear.bmp").constData(), 0644), 0);
+         },
+         "Cannot open file Images\\Clear.bmp.", "Record: 150", {0}},
         {"a record that is no number",
          [](const WorkingFolder& folder) { folder.WriteFile("Images/Rec.txt", "1x5\r\n"); },
          // The box keeps the line as read; only the record itself counts as 0.
@@ -116,18 +164,21 @@ TEST_F(Startup, ReportsTheFirstFailureOnceAndStillSetsUpAPlayableGame) {
          "Record: 0",
          {0}},
     };
+    const HangGuard hangGuard(HangAllowanceSeconds);
     for (const StartupCase& c : cases) {
         SCOPED_TRACE(c.broken);
         CloseMainWindow();
         ResetGame();
+        // Afresh: writing a picture set over the FIFO of a row before would wait for a reader.
+        QDir(folder.Path() + "/Images").removeRecursively();
         WriteImagesFolder(folder);
         c.breakFolder(folder);
         RecordedErrors errors;
         CreateMainWindow();
 
-        EXPECT_EQ(errors.Texts(), c.report ? QStringList{QString::fromLatin1(c.report)} : QStringList{});
-        EXPECT_EQ(form->Edit2->Text(), QString::fromLatin1(c.recordText));
-        EXPECT_EQ(BestScore, c.recordText == std::string("Record: 150") ? 150 : 0);
+        EXPECT_EQ(errors.Texts(), c.report ? QStringList{latin1(*c.report)} : QStringList{});
+        EXPECT_EQ(form->Edit2->Text(), latin1(c.recordText));
+        EXPECT_EQ(BestScore, c.recordText == "Record: 150" ? 150 : 0);
 
         const std::vector<const TBitmap*> pictures = setInLoadOrder(form->Pictures());
         ASSERT_EQ(pictures.size(), static_cast<std::size_t>(PicturesInTheSet));

@@ -2,11 +2,13 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Failure.h"
+#include "tests/support/Stalls.h"
 #include "tests/support/WorkingFolder.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace pellora {
 namespace {
@@ -25,6 +27,11 @@ TEST(Bitmap, LoadFailuresNameThePathAsSpelledAndLeaveThePictureAsItWas) {
     testing::WorkingFolder folder;
     folder.MakeFolder("Images/Clear.bmp"); // a folder where a file should be
     folder.WriteFile("Images/Text.bmp", "This file holds a record: 150\r\n");
+    // Neither may hold up the game: a FIFO with no writer blocks an ordinary open for good, and a
+    // device streams for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.Path() + "/Images/Pipe.bmp").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.Path() + "/Images/Zero.bmp"));
+    const testing::HangGuard hangGuard(testing::HangAllowanceSeconds);
     struct Case {
         const char* spelledPath;
         const char* message;
@@ -33,6 +40,8 @@ TEST(Bitmap, LoadFailuresNameThePathAsSpelledAndLeaveThePictureAsItWas) {
         {"Images\\B-Vi-3.bmp", "Cannot open file Images\\B-Vi-3.bmp"},
         {"images\\text.bmp", "Cannot open file images\\text.bmp"}, // letter case counts
         {"Images\\Clear.bmp", "Cannot open file Images\\Clear.bmp"},
+        {"Images\\Pipe.bmp", "Cannot open file Images\\Pipe.bmp"},
+        {"Images\\Zero.bmp", "Cannot open file Images\\Zero.bmp"},
         {"Images\\Text.bmp", "Bitmap image is not valid"},
     };
     for (const Case& c : cases) {
@@ -47,7 +56,7 @@ TEST(Bitmap, LoadFailuresNameThePathAsSpelledAndLeaveThePictureAsItWas) {
 TEST(Bitmap, ReadsABmpFilePixelForPixelAtItsOwnSize) {
     testing::WorkingFolder folder;
     QImage source(3, 2, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+    const QRgb colours[] = {qRgb(255, 0, 0),  qRgb(0, 255, 0),     qRgb(0, 0, 255),
                             qRgb(10, 20, 30), qRgb(255, 255, 255), qRgb(0, 0, 0)};
     for (int index = 0; index < 6; ++index) {
         source.setPixel(index % 3, index / 3, colours[index]);

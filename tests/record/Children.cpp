@@ -2,6 +2,8 @@
 // twice (no second report, no flushing of the parent's buffered output).
 #include "Children.h"
 
+#include "platform/Failure.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,10 +52,19 @@ std::string readAll(int fd) {
 std::string guarded(const std::function<std::string()>& body) {
     try {
         return body();
+    } catch (const Failure& failure) {
+        return "exception: " + failure.Message();
     } catch (const std::exception& failure) {
         return std::string("exception: ") + failure.what();
     }
 }
+
+// The file system's identity follows the effective ids, which can be taken back afterwards.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+constexpr mode_t Searchable = 0755;
+
+bool droppedPrivileges = false;
 
 bool writeProcFile(const char* path, std::string_view text) {
     const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
@@ -70,6 +82,8 @@ std::string Outcome(const std::function<void()>& action) {
     try {
         action();
         return "ok";
+    } catch (const Failure& failure) {
+        return failure.Message();
     } catch (const std::exception& failure) {
         return failure.what();
     }
@@ -125,6 +139,25 @@ OtherCopy::~OtherCopy() {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+    }
+}
+
+std::string DropPrivileges() {
+    if (::geteuid() != 0) {
+        return ""; // file modes already apply
+    }
+    if (::chmod(".", Searchable) != 0 || ::setegid(NoGroup) != 0 || ::seteuid(Nobody) != 0) {
+        return "cannot take the identity of an unprivileged user";
+    }
+    droppedPrivileges = true;
+    return "";
+}
+
+void RegainPrivileges() {
+    if (droppedPrivileges) {
+        static_cast<void>(::seteuid(0));
+        static_cast<void>(::setegid(0));
+        droppedPrivileges = false;
     }
 }
 

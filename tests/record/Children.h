@@ -36,6 +36,13 @@ private:
     std::string startOutcome;
 };
 
+// Makes file modes apply to the calling process: as root, it takes the effective identity of nobody
+// (after opening the working folder to others); otherwise they apply already. Returns an empty string,
+// or why the machine does not allow it.
+std::string DropPrivileges();
+// Takes back what DropPrivileges gave up.
+void RegainPrivileges();
+
 // Gives the calling child a mount namespace of its own, so that what it mounts is seen by nobody
 // else and goes when it ends. Returns an empty string, or why the machine does not allow it.
 std::string EnterPrivateMounts();

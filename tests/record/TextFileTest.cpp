@@ -22,17 +22,26 @@ protected:
     ScratchFolder scratch;
 };
 
+// More than any line below.
+constexpr std::size_t AnyLength = 1 << 20;
+
+std::string nextLine(TextFile& file) {
+    const TextLine line = file.ReadLine(AnyLength);
+    EXPECT_FALSE(line.cut);
+    return line.text;
+}
+
 TEST_F(TextFileTest, ReadsLineAfterLineUnderTheLineRule) {
     WriteFile("notes.txt", "one\ntwo\rthree\r\n\r\nfour\x1a"
                            "five\r\n");
     TextFile file("notes.txt");
     file.Reset();
-    EXPECT_EQ(file.ReadLine(), "one\ntwo"); // a lone LF belongs to the line
-    EXPECT_EQ(file.ReadLine(), "three");    // CR ends it, with or without LF
-    EXPECT_EQ(file.ReadLine(), "");
-    EXPECT_EQ(file.ReadLine(), "four"); // Ctrl-Z ends the text ...
-    EXPECT_EQ(file.ReadLine(), "");     // ... for good
-    EXPECT_EQ(file.ReadLine(), "");
+    EXPECT_EQ(nextLine(file), "one\ntwo"); // a lone LF belongs to the line
+    EXPECT_EQ(nextLine(file), "three");    // CR ends it, with or without LF
+    EXPECT_EQ(nextLine(file), "");
+    EXPECT_EQ(nextLine(file), "four"); // Ctrl-Z ends the text ...
+    EXPECT_EQ(nextLine(file), "");     // ... for good
+    EXPECT_EQ(nextLine(file), "");
     file.Close();
 }
 
@@ -41,15 +50,35 @@ TEST_F(TextFileTest, LineEndSplitAcrossTwoBuffersIsPassedOverWhole) {
     WriteFile("split.txt", first + "\r\nsecond\r\n");
     TextFile file("split.txt");
     file.Reset();
-    EXPECT_EQ(file.ReadLine(), first);
-    EXPECT_EQ(file.ReadLine(), "second");
+    EXPECT_EQ(nextLine(file), first);
+    EXPECT_EQ(nextLine(file), "second");
+}
+
+TEST_F(TextFileTest, ALineLongerThanAskedIsCutThereAndTheRestLeftUnread) {
+    const std::string longLine(3 * TextFile::BufferSize, 'x');
+    WriteFile("lines.txt", "12345\r\n123456\r\n" + longLine + "\r\nlast\r\n");
+    TextFile file("lines.txt");
+    file.Reset();
+    constexpr std::size_t limit = 5;
+    const TextLine exactly = file.ReadLine(limit);
+    EXPECT_EQ(exactly.text, "12345");
+    EXPECT_FALSE(exactly.cut) << "a line of exactly the length asked is whole";
+    const TextLine oneMore = file.ReadLine(limit);
+    EXPECT_EQ(oneMore.text, "12345");
+    EXPECT_TRUE(oneMore.cut);
+    EXPECT_EQ(nextLine(file), "6") << "the rest of a cut line comes next";
+
+    // A limit that crosses a refill of the buffer.
+    const TextLine crossing = file.ReadLine(TextFile::BufferSize + 1);
+    EXPECT_EQ(crossing.text, longLine.substr(0, TextFile::BufferSize + 1));
+    EXPECT_TRUE(crossing.cut);
 }
 
 TEST_F(TextFileTest, OperationsOnAFileThatIsNotOpenCarryTheirCodes) {
     TextFile file("never.txt");
     const std::pair<void (*)(TextFile&), const char*> cases[] = {
         {[](TextFile& f) { f.Close(); }, "I/O error 103"},
-        {[](TextFile& f) { f.ReadLine(); }, "I/O error 104"},
+        {[](TextFile& f) { f.ReadLine(1); }, "I/O error 104"},
         {[](TextFile& f) { f.Write("1"); }, "I/O error 105"},
     };
     for (const auto& [operation, message] : cases) {
@@ -85,7 +114,7 @@ TEST_F(TextFileTest, AbandonedRewriteLeavesTheOldContentAndNoTrace) {
     reopened.Rewrite();
     reopened.Write("newer");
     reopened.Reset(); // a new open gives up the rewrite under way
-    EXPECT_EQ(reopened.ReadLine(), "old");
+    EXPECT_EQ(nextLine(reopened), "old");
     EXPECT_EQ(FolderEntries("."), "best.txt");
 }
 

@@ -1,9 +1,10 @@
 // libFuzzer entry for ReadRecord on a real file: any bytes as "Images\Rec.txt" must show their
-// first line exactly as read, then either set BestScore to the number that line spells or fail with
-// the conversion message and leave BestScore alone; CloseRecordFile must then let everything go,
-// and nothing but the record may be left in the folder. The line rule and the number come from the
-// second reading in ReferenceRecord.h. Inputs longer than the file's buffer make lines that cross
-// its refills (run with -max_len above TextFile::BufferSize).
+// first line as read (cut to what the box shows), then either set BestScore to the number that line
+// spells or fail with the conversion message naming the shown line and leave BestScore alone; a line
+// longer than the read limit spells no number. CloseRecordFile must then let everything go, and
+// nothing but the record may be left in the folder. The line rule, the cut and the number come from
+// the second reading in ReferenceRecord.h. Inputs longer than the file's buffer make lines that cross
+// its refills and the read limit (run with -max_len above RecordLineLimit).
 #include "ReferenceRecord.h"
 #include "platform/Failure.h"
 #include "record/Record.h"
@@ -40,7 +41,7 @@ public:
     void SetRecordText(const std::string& text) override { texts.push_back(text); }
     void SetStatusPicture(pellora::StatusPicture) override {}
     void ShowGameOver() override {}
-    void SaveRecord() override {}
+    bool SaveRecord(std::int32_t) override { return true; }
 
     std::vector<std::string> texts;
 };
@@ -93,18 +94,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         pellora::ReadRecord();
     } catch (const pellora::Failure& caught) {
-        failure = caught.what();
+        failure = caught.Message();
     }
     pellora::CloseRecordFile();
 
-    const std::string line(bytes.substr(0, pellora::fuzzing::ReferenceLineLength(bytes)));
-    require(box.texts.size() == 1 && box.texts.front() == line);
-    if (const auto value = pellora::fuzzing::ReferenceValue(line)) {
+    const auto line = pellora::fuzzing::ReferenceFirstLine(bytes, pellora::RecordLineLimit);
+    const std::string shown =
+        pellora::fuzzing::ReferenceShown(line, pellora::ShownLineLength, pellora::CutMarker);
+    require(box.texts.size() == 1 && box.texts.front() == shown);
+    const auto value = line.cut ? std::nullopt : pellora::fuzzing::ReferenceValue(line.text);
+    if (value) {
         require(!failure && pellora::BestScore == *value);
     } else {
-        // The message comes through what(), a C string: a line holding a NUL byte is named up to it.
-        const std::string message = "'" + line + "' is not a valid integer value";
-        require(failure == std::string(message.c_str()));
+        require(failure == "'" + shown + "' is not a valid integer value");
         require(pellora::BestScore == UntouchedBest);
     }
     require(pellora::RecFile.Mode() == pellora::TextFileMode::Closed);

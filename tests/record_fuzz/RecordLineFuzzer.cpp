@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,10 +28,7 @@ void checkConversion(std::string_view text) {
         require(value.has_value() && converted == *value);
     } catch (const pellora::Failure& failure) {
         require(!value.has_value());
-        // what() is a C string, so a line holding a NUL byte is named up to it, as the error box
-        // would show it anyway.
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
-        require(std::strcmp(failure.what(), message.c_str()) == 0);
+        require(failure.Message() == "'" + std::string(text) + "' is not a valid integer value");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pellora::fuzzing {
@@ -18,6 +19,33 @@ inline std::size_t ReferenceLineLength(std::string_view bytes) {
         ++length;
     }
     return length;
+}
+
+// The first line as the record reads it: no more than the read limit of it, and whether there was
+// more.
+struct ReferenceLine {
+    std::string_view text;
+    bool cut = false;
+};
+
+inline ReferenceLine ReferenceFirstLine(std::string_view bytes, std::size_t readLimit) {
+    const std::size_t length = ReferenceLineLength(bytes);
+    if (length > readLimit) {
+        return {bytes.substr(0, readLimit), true};
+    }
+    return {bytes.substr(0, length), false};
+}
+
+// What the record box shows of that line: all of it when it is short and whole, otherwise its
+// first `shownLength` bytes and the marker.
+inline std::string ReferenceShown(const ReferenceLine& line, std::size_t shownLength,
+                                  std::string_view marker) {
+    if (!line.cut && line.text.size() <= shownLength) {
+        return std::string(line.text);
+    }
+    std::string shown(line.text.substr(0, shownLength));
+    shown += marker;
+    return shown;
 }
 
 namespace detail {

@@ -76,11 +76,9 @@ void RecordingView::ShowGameOver() {
     calls.push_back("game over");
 }
 
-void RecordingView::SaveRecord() {
-    calls.push_back("save");
-    if (failSave) {
-        throw Failure("File access denied");
-    }
+bool RecordingView::SaveRecord(std::int32_t record) {
+    calls.push_back("save " + std::to_string(record));
+    return !failSave;
 }
 
 void RecordingView::clear() {

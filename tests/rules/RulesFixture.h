@@ -30,7 +30,7 @@ const TBitmap* fakeFrame(std::int32_t color, std::int32_t frame);
 std::string pictureName(const TBitmap* picture);
 
 // Records every call as a short line ("repaint", "draw 4,3 c2f0", "score 10", "record 150",
-// "status Going", "game over", "save"), the board at every repaint, and every moment at which
+// "status Going", "game over", "save 50"), the board at every repaint, and every moment at which
 // the board named a ball that was gone or kept one on an empty cell.
 class RecordingView final : public GameView {
 public:
@@ -40,8 +40,8 @@ public:
     void SetRecordText(const std::string& text) override;
     void SetStatusPicture(StatusPicture picture) override;
     void ShowGameOver() override;
-    // Throws Failure("File access denied") when failSave is set, as a read-only record file does.
-    void SaveRecord() override;
+    // Logged as "save <record>"; reports a failure (returns false) when failSave is set.
+    bool SaveRecord(std::int32_t record) override;
 
     void clear();
 

@@ -1,6 +1,7 @@
 // The end of a turn: the landing, the new balls, the end of a game and the start of the next.
 #include "RulesFixture.h"
-#include "platform/Failure.h"
+
+#include <optional>
 
 namespace pellora::test {
 namespace {
@@ -139,7 +140,7 @@ const TurnCase turnCases[] = {
      40,
      false,
      concat({LandingDraw}, NewGameDraws),
-     concat({"draw 4,4 c6f0", "save", "record 50", "game over"}, newGameCalls()),
+     concat({"draw 4,4 c6f0", "save 50", "record 50", "game over"}, newGameCalls()),
      NewGameBoard,
      0,
      50},
@@ -156,7 +157,8 @@ const TurnCase turnCases[] = {
      NewGameBoard,
      0,
      40},
-    {"a beaten record that cannot be saved: no game over, no new game",
+    {"a beaten record that cannot be saved: the record box keeps the saved one, the game is over all the "
+     "same and a new game begins",
      {"012345601", "234560123", "456012345", "601234560", "1234.6012", "345601234", "560123456", "012345601",
       "234560123"},
      {5, 4},
@@ -164,11 +166,10 @@ const TurnCase turnCases[] = {
      50,
      40,
      true,
-     {LandingDraw},
-     {"draw 4,4 c6f0", "save"},
-     {"012345601", "234560123", "456012345", "601234560", "12346.012", "345601234", "560123456", "012345601",
-      "234560123"},
-     50,
+     concat({LandingDraw}, NewGameDraws),
+     concat({"draw 4,4 c6f0", "save 50", "game over"}, newGameCalls()),
+     NewGameBoard,
+     0,
      40},
 };
 
@@ -188,13 +189,11 @@ TEST_F(RulesTest, FinishMoveLandsTheBallThenAddsBallsOrEndsTheGame) {
         view.failSave = row.saveFails;
         random.set(row.script);
 
-        if (row.saveFails) {
-            EXPECT_THROW(FinishMove(), Failure);
-        } else {
-            FinishMove();
-        }
+        FinishMove();
 
         EXPECT_EQ(view.calls, row.calls);
+        // A record that did not reach the file waits for the next chance.
+        EXPECT_EQ(PendingRecord, row.saveFails ? std::optional(row.score) : std::nullopt);
         EXPECT_EQ(boardRows(), rowsOf(row.after));
         EXPECT_EQ(Score, row.scoreAfter);
         EXPECT_EQ(BestScore, row.bestScoreAfter);
@@ -205,6 +204,80 @@ TEST_F(RulesTest, FinishMoveLandsTheBallThenAddsBallsOrEndsTheGame) {
         if (!view.repaintedBoards.empty() && row.calls.back() == "repaint") {
             EXPECT_EQ(view.repaintedBoards.back(), rowsOf(row.after));
         }
+    }
+}
+
+// The record saved at the end of a game is the better of a pending one and the game's score, when it
+// beats the saved record; the close of the window tries a pending one once more.
+struct PendingCase {
+    const char* name;
+    std::optional<std::int32_t> pending; // before
+    std::int32_t score;                  // the game's final score; BestScore is 40
+    bool saveFails;
+    std::vector<std::string> savingCalls; // before "game over" and the new game
+    std::int32_t bestScoreAfter;
+    std::optional<std::int32_t> pendingAfter;
+};
+
+constexpr std::nullopt_t none = std::nullopt; // nothing pending
+
+const PendingCase pendingCases[] = {
+    {"nothing pending, a score equal to the record", none, 40, false, {}, 40, none},
+    {"nothing pending, a beaten record saved", none, 45, false, {"save 45", "record 45"}, 45, none},
+    {"nothing pending, a beaten record that cannot be saved", none, 45, true, {"save 45"}, 40, 45},
+    {"pending, a game below the record: it is saved", 50, 30, false, {"save 50", "record 50"}, 50, none},
+    {"pending, a game above it: the game's score saved", 50, 70, false, {"save 70", "record 70"}, 70, none},
+    {"pending, a game between: the pending one saved", 50, 45, false, {"save 50", "record 50"}, 50, none},
+    {"pending, still not saved: it stays pending", 50, 30, true, {"save 50"}, 40, 50},
+    {"pending, a better game not saved either: the better one waits", 50, 70, true, {"save 70"}, 40, 70},
+};
+
+TEST_F(RulesTest, EndGameSavesTheBetterOfThePendingRecordAndTheScore) {
+    for (const PendingCase& row : pendingCases) {
+        SCOPED_TRACE(row.name);
+        startOver();
+        placeBoard(NewGameBoard);
+        BestScore = 40;
+        PendingRecord = row.pending;
+        Score = row.score;
+        view.failSave = row.saveFails;
+        random.set(NewGameDraws);
+
+        EndGame();
+
+        EXPECT_EQ(view.calls, concat(concat(row.savingCalls, {"game over"}), newGameCalls()));
+        EXPECT_EQ(BestScore, row.bestScoreAfter);
+        EXPECT_EQ(PendingRecord, row.pendingAfter);
+        EXPECT_EQ(Score, 0);
+        EXPECT_EQ(boardRows(), rowsOf(NewGameBoard));
+    }
+}
+
+TEST_F(RulesTest, SavePendingRecordTriesOnceAndKeepsWhatItCouldNotSave) {
+    const struct {
+        const char* name;
+        std::optional<std::int32_t> pending;
+        bool saveFails;
+        std::vector<std::string> calls;
+        std::int32_t bestScoreAfter;
+        std::optional<std::int32_t> pendingAfter;
+    } cases[] = {
+        {"nothing pending", none, false, {}, 40, none},
+        {"saved", 50, false, {"save 50", "record 50"}, 50, std::nullopt},
+        {"still not saved", 50, true, {"save 50"}, 40, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        BestScore = 40;
+        PendingRecord = c.pending;
+        view.failSave = c.saveFails;
+
+        SavePendingRecord();
+
+        EXPECT_EQ(view.calls, c.calls);
+        EXPECT_EQ(BestScore, c.bestScoreAfter);
+        EXPECT_EQ(PendingRecord, c.pendingAfter);
     }
 }
 
