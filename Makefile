@@ -1,7 +1,9 @@
 # Pellora — the two commands a developer needs: `make run` and `make test`.
 # Both install the Debian packages they need first (as root), or say how to.
 #
-#   make test       the normal suite, then the sanitizer suite, then a short run of every fuzzer
+#   make test       the normal suite, then the sanitizer suite, then a short run of every fuzzer,
+#                   with the time each stage took printed at the end
+#   make check      the normal build and suite only: the quick loop while working
 #   make test-asan  the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   make fuzz       every libFuzzer target for FUZZ_SECONDS seconds each (default 60)
 #   make bench      the benchmark programs; they print figures and never fail on speed
@@ -36,12 +38,18 @@ PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
 # on in the normal build.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined \
                   -fno-omit-frame-pointer -Wno-maybe-uninitialized
+# The sanitizers' own advice: -O1 keeps their reports exact and their runs fast; line tables are all
+# their backtraces need. The sanitizer build builds only what its suite runs: no benchmarks, no
+# screenshot program, no package (an instrumented program is not one to ship).
+SANITIZE_CMAKE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+                  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+                  -DPELLORA_BENCH=OFF -DPELLORA_SHOWCASE=OFF -DPELLORA_PACKAGE_CHECKS=OFF
 SUPPRESSIONS   := $(CURDIR)/tests/release
 SANITIZE_ENV   := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
                   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                   LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-asan fuzz bench install package clean
+.PHONY: all deps build run check test test-asan fuzz bench install package clean
 
 all: build
 
@@ -71,15 +79,18 @@ run: deps
 	$(MAKE) build
 	cd $(BUILD) && ./pellora
 
-test: deps
+check: deps
 	$(MAKE) build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	$(MAKE) test-asan
-	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
-# No package from this build: its program is instrumented, not one to ship.
+test: deps
+	@bash tests/TimedStages.sh \
+	  "normal build and suite" "$(MAKE) check" \
+	  "sanitizer build and suite" "$(MAKE) test-asan" \
+	  "fuzz build and runs" "$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)"
+
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DPELLORA_PACKAGE_CHECKS=OFF
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) $(SANITIZE_CMAKE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
