@@ -11,7 +11,7 @@
 # it keeps in a file.
 #
 # usage: play_for_real.sh GAME IMAGES_DIR
-# exit status: 0 played and quit cleanly, 1 failed, 77 skipped (Xvfb or xdotool is not installed)
+# exit status: 0 played and quit cleanly, 1 failed, 77 skipped (Xvfb, xdotool or xdpyinfo is not installed)
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
@@ -19,7 +19,7 @@ if [ $# -ne 2 ]; then
     exit 2
 fi
 skip=77
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xdpyinfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit $skip
@@ -36,13 +36,15 @@ readonly board_left=10 board_top=15 pitch=41 restart_x=430 restart_y=285 quit_x=
 readonly start_wait=20 step_wait=5
 
 work=$(mktemp -d)
-xvfb_pid=
 game_pid=
+x_server_wait=$start_wait
+source "$(dirname -- "$0")/../support/PrivateXServer.sh"
 cleanup() {
-    for pid in $game_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    if [ -n "$game_pid" ]; then
+        kill "$game_pid" 2>/dev/null || true
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    stop_private_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -89,32 +91,8 @@ cp "$work/Images/Rec.txt" "$work/record-before"
 files_in() { (cd "$1" && printf '%s\n' *); }
 files_in "$work/Images" >"$work/files-before"
 
-# A display of our own: Xvfb takes the number only when it can take its lock file, and the lock file
-# names the server that holds it. (Picking a free number with -displayfd races with servers that other
-# tests start at the same moment.)
-x_server_answers() {
-    kill -0 "$xvfb_pid" 2>/dev/null &&
-        [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ] &&
-        DISPLAY=":$1" xdotool getdisplaygeometry >/dev/null 2>&1
-}
-for _ in 1 2 3 4 5 6 7 8; do
-    display=$((100 + RANDOM % 900))
-    [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -fbdir "$work" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    deadline=$((SECONDS + start_wait))
-    until x_server_answers "$display"; do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        [ "$SECONDS" -lt "$deadline" ] || fail "the X server on :$display did not answer"
-        sleep 0.05
-    done
-    x_server_answers "$display" && break
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || fail "no display of our own for the X server"
-DISPLAY=":$display"
-export DISPLAY
+# Xvfb keeps its frame buffer in a file in the work folder, which is how this test reads the screen.
+start_private_x_server "$work/xvfb.log" -fbdir "$work" || fail "no display of our own for the X server"
 
 # The frame buffer file: an XWD header, a colour map, then the rows of the screen.
 frame=$work/Xvfb_screen0

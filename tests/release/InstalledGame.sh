@@ -3,45 +3,16 @@
 # closed as from its title bar. The test that sources this defines fail MESSAGE, which must not
 # return.
 
-# start_x_server WORK_FOLDER: a private Xvfb; sets DISPLAY (exported) and x_server_pid.
-# Xvfb takes a display number only when it can take its lock file, and the lock file names the
-# server that holds it, so servers that other tests start at the same moment cannot be mistaken for
-# ours.
-x_server_pid=
+source "$(dirname -- "${BASH_SOURCE[0]}")/../support/PrivateXServer.sh"
+
+# start_x_server WORK_FOLDER: a private X server, its output in WORK_FOLDER/xvfb.log; sets DISPLAY
+# (exported) and x_server_pid.
 start_x_server() {
-    local work=$1 display deadline
-    x_server_answers() {
-        kill -0 "$x_server_pid" 2>/dev/null &&
-            [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$x_server_pid" ] &&
-            DISPLAY=":$1" xdotool getdisplaygeometry >/dev/null 2>&1
-    }
-    for _ in 1 2 3 4 5 6 7 8; do
-        display=$((100 + RANDOM % 900))
-        [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        x_server_pid=$!
-        deadline=$((SECONDS + 20))
-        until x_server_answers "$display"; do
-            kill -0 "$x_server_pid" 2>/dev/null || break
-            [ "$SECONDS" -lt "$deadline" ] || fail "the X server on :$display did not answer"
-            sleep 0.05
-        done
-        if x_server_answers "$display"; then
-            export DISPLAY=":$display"
-            return
-        fi
-        wait "$x_server_pid" 2>/dev/null || true
-        x_server_pid=
-    done
-    fail "no display of our own for the X server"
+    start_private_x_server "$1/xvfb.log" || fail "no X server of our own could be started"
 }
 
 stop_x_server() {
-    if [ -n "$x_server_pid" ]; then
-        kill "$x_server_pid" 2>/dev/null || true
-        wait "$x_server_pid" 2>/dev/null || true
-        x_server_pid=
-    fi
+    stop_private_x_server
 }
 
 # expect_game_in_folder PID GAME FOLDER: PID is the program GAME (the launcher replaced itself with

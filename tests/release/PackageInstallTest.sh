@@ -17,7 +17,7 @@ if [ "$(id -u)" != 0 ]; then
     echo "skipped: installing a package takes root, and this runs as $(id -un)"
     exit $skip
 fi
-for tool in apt-get dpkg-query setpriv Xvfb xdotool; do
+for tool in apt-get dpkg-query setpriv Xvfb xdotool xdpyinfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed"
         exit $skip

@@ -19,47 +19,20 @@ for tool in Xvfb xdpyinfo; do
     fi
 done
 
-readonly start_wait=20
+source "$(dirname -- "$0")/PrivateXServer.sh"
 log=$(mktemp)
-xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_private_x_server
     rm -f "$log"
 }
 trap cleanup EXIT
 
-# A number of our own: Xvfb takes it only when it can take its lock file, and the lock file names the
-# server that holds it. (-displayfd races with servers that other tests start at the same moment.)
-x_server_answers() {
-    kill -0 "$xvfb_pid" 2>/dev/null &&
-        [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ] &&
-        xdpyinfo -display ":$1" >/dev/null 2>&1
-}
-for _ in 1 2 3 4 5 6 7 8; do
-    display=$((100 + RANDOM % 900))
-    [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$log" 2>&1 &
-    xvfb_pid=$!
-    deadline=$((SECONDS + start_wait))
-    until x_server_answers "$display"; do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        [ "$SECONDS" -lt "$deadline" ] || break
-        sleep 0.05
-    done
-    x_server_answers "$display" && break
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-if [ -z "$xvfb_pid" ]; then
+if ! start_private_x_server "$log"; then
     echo "FAIL: no X server of our own could be started"
     cat "$log"
     exit 1
 fi
 
 status=0
-DISPLAY=":$display" "$@" || status=$?
+"$@" || status=$?
 exit "$status"
