@@ -6,11 +6,13 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -83,6 +85,61 @@ QImage toImage(const DecodedBitmap& decoded) {
     return image;
 }
 
+// The same picture with a colour table, or nothing when it has more colours than a table holds.
+// Colours are found through a small open-addressed table, so each pixel costs a few operations.
+std::optional<QImage> withColourTable(const QImage& opaque) {
+    constexpr int TableColours = 256;
+    constexpr std::size_t Slots = 1024; // a power of two, so that probes stay short
+    constexpr int SlotBits = 10;
+    constexpr std::uint32_t Spread = 0x9E3779B1u; // Fibonacci hashing
+    constexpr std::int16_t NoColour = -1;
+    std::array<std::uint32_t, Slots> slotColour{};
+    std::array<std::int16_t, Slots> slotIndex;
+    slotIndex.fill(NoColour);
+    QList<QRgb> table;
+    QImage indexed(opaque.size(), QImage::Format_Indexed8);
+    std::uint32_t lastColour = 0;
+    std::uint8_t lastIndex = 0;
+    bool any = false;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(opaque.constScanLine(y));
+        std::uint8_t* line = indexed.scanLine(y);
+        for (int x = 0; x < opaque.width(); ++x) {
+            const std::uint32_t colour = source[x] | OpaqueAlpha;
+            if (!any || colour != lastColour) {
+                std::size_t slot = (colour * Spread) >> (32 - SlotBits);
+                while (slotIndex[slot] != NoColour && slotColour[slot] != colour) {
+                    slot = (slot + 1) & (Slots - 1);
+                }
+                if (slotIndex[slot] == NoColour) {
+                    if (table.size() == TableColours) {
+                        return std::nullopt;
+                    }
+                    slotColour[slot] = colour;
+                    slotIndex[slot] = static_cast<std::int16_t>(table.size());
+                    table.push_back(colour);
+                }
+                lastColour = colour;
+                lastIndex = static_cast<std::uint8_t>(slotIndex[slot]);
+                any = true;
+            }
+            line[x] = lastIndex;
+        }
+    }
+    indexed.setColorTable(table);
+    indexed.setDevicePixelRatio(opaque.devicePixelRatio());
+    return indexed;
+}
+
+QImage opaqueColourTable(QImage image) {
+    QList<QRgb> table = image.colorTable();
+    for (QRgb& colour : table) {
+        colour |= OpaqueAlpha;
+    }
+    image.setColorTable(table);
+    return image;
+}
+
 } // namespace
 
 TBitmap::TBitmap(QImage image) {
@@ -100,7 +157,22 @@ void TBitmap::LoadFromFile(const std::string& spelledPath) {
 }
 
 void TBitmap::Assign(const QImage& image) {
-    image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) {
+        image_ = QImage();
+    } else if (image.format() == QImage::Format_Indexed8) {
+        image_ = opaqueColourTable(image);
+    } else {
+        image_ = image.convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+void TBitmap::Compact() {
+    if (image_.format() != QImage::Format_RGB32) {
+        return;
+    }
+    if (std::optional<QImage> indexed = withColourTable(image_)) {
+        image_ = std::move(*indexed);
+    }
 }
 
 void TBitmap::Draw(QPainter& painter, QPoint topLeft) const {

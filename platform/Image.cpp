@@ -11,11 +11,17 @@ TImage::TImage(QWidget* parent, ImageFit fit) : QWidget(parent), fit_(fit) {}
 
 void TImage::SetPicture(const TBitmap& picture) {
     picture_ = picture;
-    update();
+    showPicture();
 }
 
 void TImage::LoadFromFile(const std::string& spelledPath) {
     picture_.LoadFromFile(spelledPath);
+    showPicture();
+}
+
+void TImage::showPicture() {
+    picture_.Compact();
+    setAttribute(Qt::WA_OpaquePaintEvent, fit_ == ImageFit::Stretch && !picture_.Empty());
     update();
 }
 
