@@ -95,18 +95,14 @@ TForm1::~TForm1() {
 void TForm1::buildLayout() {
     // Made back to front: a sibling made later is drawn above the ones before it.
     Image5 = makeImage(this, ImageFit::Stretch, Unit1Layout::Image5Rect);
-    Image5->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Background)));
     Bevel1 = new TBevel(this);
     Bevel1->setGeometry(Unit1Layout::Bevel1Rect);
     Bevel2 = new TBevel(this);
     Bevel2->setGeometry(Unit1Layout::Bevel2Rect);
     Image1 = makeImage(this, ImageFit::Stretch, Unit1Layout::Image1Rect);
     Image2 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image2Rect);
-    Image2->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Restart)));
     Image3 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image3Rect);
-    Image3->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Help)));
     Image4 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image4Rect);
-    Image4->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Quit)));
 
     DrawGrid1 = new TDrawGrid(this, Unit1Layout::BoardCells, Unit1Layout::BoardCells);
     DrawGrid1->setGeometry(Unit1Layout::DrawGrid1Rect);
@@ -121,6 +117,21 @@ void TForm1::buildLayout() {
 
     Timer1 = new TTimer(this);
     Timer2 = new TTimer(this);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!embeddedPicturesShown_) {
+        embeddedPicturesShown_ = true;
+        showEmbeddedPictures();
+    }
+    TForm::showEvent(event);
+}
+
+void TForm1::showEmbeddedPictures() {
+    Image5->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Background)));
+    Image2->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Restart)));
+    Image3->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Help)));
+    Image4->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Quit)));
 }
 
 void TForm1::nameForScreenReaders() {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,60 +71,69 @@ std::vector<std::uint8_t> readWholeFile(const std::string& spelledPath) {
     return bytes;
 }
 
-QImage toImage(const DecodedBitmap& decoded) {
+// The decoded pixels become the picture's own, without a copy: made opaque where they lie, then
+// handed to the image, which frees them with itself.
+QImage toImage(DecodedBitmap decoded) {
     if (decoded.empty()) {
         return {};
     }
-    QImage image(decoded.width, decoded.height, QImage::Format_RGB32);
-    for (int y = 0; y < decoded.height; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        const std::uint32_t* source = decoded.pixels.data() + static_cast<std::size_t>(y) * decoded.width;
-        for (int x = 0; x < decoded.width; ++x) {
-            line[x] = source[x] | OpaqueAlpha;
-        }
+    for (std::uint32_t& pixel : decoded.pixels) {
+        pixel |= OpaqueAlpha;
     }
+    auto pixels = std::make_unique<std::vector<std::uint32_t>>(std::move(decoded.pixels));
+    auto* data = reinterpret_cast<uchar*>(pixels->data());
+    const auto bytesPerLine = static_cast<qsizetype>(decoded.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
+    QImage image(
+        data, decoded.width, decoded.height, bytesPerLine, QImage::Format_RGB32,
+        [](void* owned) { delete static_cast<std::vector<std::uint32_t>*>(owned); }, pixels.get());
+    pixels.release();
     return image;
 }
 
 // The same picture with a colour table, or nothing when it has more colours than a table holds.
-// Colours are found through a small open-addressed table, so each pixel costs a few operations.
+// Colours are found through a small open-addressed table behind a direct-mapped cache of recent
+// colours, so most pixels cost one look-up.
 std::optional<QImage> withColourTable(const QImage& opaque) {
     constexpr int TableColours = 256;
     constexpr std::size_t Slots = 1024; // a power of two, so that probes stay short
     constexpr int SlotBits = 10;
     constexpr std::uint32_t Spread = 0x9E3779B1u; // Fibonacci hashing
     constexpr std::int16_t NoColour = -1;
+    constexpr std::size_t CacheSize = 256;
     std::array<std::uint32_t, Slots> slotColour{};
     std::array<std::int16_t, Slots> slotIndex;
     slotIndex.fill(NoColour);
+    // A colour and its index; an entry's colour is never opaque-less, so zero means empty.
+    std::array<std::uint32_t, CacheSize> cacheColour{};
+    std::array<std::uint8_t, CacheSize> cacheIndex{};
     QList<QRgb> table;
     QImage indexed(opaque.size(), QImage::Format_Indexed8);
-    std::uint32_t lastColour = 0;
-    std::uint8_t lastIndex = 0;
-    bool any = false;
+    const int width = opaque.width();
     for (int y = 0; y < opaque.height(); ++y) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(opaque.constScanLine(y));
         std::uint8_t* line = indexed.scanLine(y);
-        for (int x = 0; x < opaque.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const std::uint32_t colour = source[x] | OpaqueAlpha;
-            if (!any || colour != lastColour) {
-                std::size_t slot = (colour * Spread) >> (32 - SlotBits);
-                while (slotIndex[slot] != NoColour && slotColour[slot] != colour) {
-                    slot = (slot + 1) & (Slots - 1);
-                }
-                if (slotIndex[slot] == NoColour) {
-                    if (table.size() == TableColours) {
-                        return std::nullopt;
-                    }
-                    slotColour[slot] = colour;
-                    slotIndex[slot] = static_cast<std::int16_t>(table.size());
-                    table.push_back(colour);
-                }
-                lastColour = colour;
-                lastIndex = static_cast<std::uint8_t>(slotIndex[slot]);
-                any = true;
+            const std::size_t cached = (colour ^ colour >> 8 ^ colour >> 16) & (CacheSize - 1);
+            if (cacheColour[cached] == colour) {
+                line[x] = cacheIndex[cached];
+                continue;
             }
-            line[x] = lastIndex;
+            std::size_t slot = (colour * Spread) >> (32 - SlotBits);
+            while (slotIndex[slot] != NoColour && slotColour[slot] != colour) {
+                slot = (slot + 1) & (Slots - 1);
+            }
+            if (slotIndex[slot] == NoColour) {
+                if (table.size() == TableColours) {
+                    return std::nullopt;
+                }
+                slotColour[slot] = colour;
+                slotIndex[slot] = static_cast<std::int16_t>(table.size());
+                table.push_back(colour);
+            }
+            cacheColour[cached] = colour;
+            cacheIndex[cached] = static_cast<std::uint8_t>(slotIndex[slot]);
+            line[x] = cacheIndex[cached];
         }
     }
     indexed.setColorTable(table);

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace pellora {
 
@@ -20,9 +21,11 @@ void TImage::LoadFromFile(const std::string& spelledPath) {
 }
 
 void TImage::showPicture() {
-    picture_.Compact();
     setAttribute(Qt::WA_OpaquePaintEvent, fit_ == ImageFit::Stretch && !picture_.Empty());
     update();
+    // Once the event loop has a moment: the windows are made, and their pictures loaded, before the
+    // splash shows, which must not wait for this.
+    QTimer::singleShot(0, this, [this] { picture_.Compact(); });
 }
 
 void TImage::paintEvent(QPaintEvent*) {

@@ -1,6 +1,6 @@
 // TImage: shows a picture, at its own size from the top-left corner or stretched to fill the control,
-// and reports clicks on it. It keeps its picture compact (TBitmap::Compact): the pictures it shows are
-// large and seldom drawn.
+// and reports clicks on it. It keeps its picture compact (TBitmap::Compact) from the next turn of the
+// event loop on: the pictures it shows are large and seldom drawn.
 #pragma once
 
 #include "platform/Bitmap.h"
