@@ -2,7 +2,7 @@
 // next to an empty Qt window (pellora_empty_window) measured in the same run. Prints figures only;
 // it never fails on speed.
 //
-//   pellora_bench_startup GAME EMPTY_WINDOW [runs] [idle seconds]    (defaults 10 and 30)
+//   pellora_bench_startup GAME EMPTY_WINDOW [runs] [idle seconds]    (defaults 20 and 30)
 //
 // Needs an X server in DISPLAY (make bench starts one with xvfb-run); GAME runs in the working
 // directory, which must hold its Images folder. Both programs are started with QT_QPA_PLATFORM=xcb.
@@ -41,7 +41,8 @@ using pellora::xserver::Started;
 using pellora::xserver::Window;
 using MapWatcher = pellora::xserver::Server;
 
-constexpr int DefaultRuns = 10;
+// Starts take a few milliseconds more or less on a shared machine: the median of twenty holds still.
+constexpr int DefaultRuns = 20;
 constexpr int DefaultIdleSeconds = 30;
 constexpr auto MapTimeout = std::chrono::seconds(30);
 constexpr auto SecondWindowTimeout = std::chrono::seconds(10);
