@@ -43,8 +43,6 @@ void PictureSet::CreateAndLoad() {
     for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
         load(*StatusPictures[status], StatusFileNames[status],
              [status] { return StandInStatus(static_cast<StatusPicture>(status)); });
-        // Drawn only when the status changes: the picture the status box shares is kept small.
-        StatusPictures[status]->Compact();
     }
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
@@ -74,7 +72,6 @@ void PictureSet::UseStandInsForMissing() {
     }
     for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
         standIn(StatusPictures[status], StatusPictureSize, StandInStatus(static_cast<StatusPicture>(status)));
-        StatusPictures[status]->Compact();
     }
     publishBallFrames();
 }
@@ -93,6 +90,14 @@ void PictureSet::Release() {
                 BallFrames[color][frame] = nullptr;
             }
             release(BallFramePictures[color][frame]);
+        }
+    }
+}
+
+void PictureSet::CompactStatusPictures() {
+    for (const auto& status : StatusPictures) {
+        if (status) {
+            status->Compact();
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <exception>
 #include <optional>
@@ -189,6 +190,8 @@ void TForm1::FormCreate() {
     failure.Attempt([] { ReadRecord(); }, [] { BestScore = 0; });
     Moving = false;
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
+    // Once the event loop runs, with the splash up: it need not wait for this.
+    QTimer::singleShot(0, this, [this] { pictures_.CompactStatusPictures(); });
     DrawGrid1->SetDefaultDrawing(false);
     for (int ball = 0; ball < BallsAtStart; ++ball) {
         AddRandomBall();
