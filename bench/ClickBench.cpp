@@ -85,7 +85,8 @@ public:
                     const std::size_t at = static_cast<std::size_t>(row * CellPitch + y) * stride +
                                            static_cast<std::size_t>(col * CellPitch + CellInset) * 4;
                     cell.insert(cell.end(), all.begin() + static_cast<std::ptrdiff_t>(at),
-                                all.begin() + static_cast<std::ptrdiff_t>(at + (CellSize - 2 * CellInset) * 4));
+                                all.begin() +
+                                    static_cast<std::ptrdiff_t>(at + (CellSize - 2 * CellInset) * 4));
                 }
                 ++counts[cell];
             }
@@ -111,7 +112,8 @@ public:
                 for (const auto& [dc, dr] : steps) {
                     const int c = col + dc;
                     const int r = row + dr;
-                    if (c >= 0 && r >= 0 && c < Layout::BoardCells && r < Layout::BoardCells && !ball_[c][r]) {
+                    if (c >= 0 && r >= 0 && c < Layout::BoardCells && r < Layout::BoardCells &&
+                        !ball_[c][r]) {
                         return std::pair{Cell{col, row}, Cell{c, r}};
                     }
                 }
@@ -224,8 +226,10 @@ int main(int argc, char** argv) {
         reads.push_back(milliseconds(Clock::now() - readFrom));
 
         click(server, *window, cellCentre(move->second));
-        if (!waitForStatus(server, *window, MoveTimeout, [&](const Pixels& now) { return now == pickStatus; })) {
-            std::fprintf(stderr, "the ball did not land within %lld s\n", static_cast<long long>(MoveTimeout.count()));
+        if (!waitForStatus(server, *window, MoveTimeout,
+                           [&](const Pixels& now) { return now == pickStatus; })) {
+            std::fprintf(stderr, "the ball did not land within %lld s\n",
+                         static_cast<long long>(MoveTimeout.count()));
             return 1;
         }
     }

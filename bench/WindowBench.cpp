@@ -21,9 +21,9 @@
 #include "rules/Game.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QColor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>

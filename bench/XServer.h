@@ -51,8 +51,8 @@ public:
         const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
         const char name[] = "_NET_WM_PID";
-        const auto atom =
-            owned(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
+        const auto atom = owned(xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
         pidAtom_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
         xcb_flush(connection_);
     }
@@ -65,7 +65,8 @@ public:
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
                 const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
-                const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+                const xcb_window_t window =
+                    mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
                 std::free(event);
                 if (mapped && pidOf(window) == pid) {
                     return describe(window);
@@ -106,8 +107,8 @@ public:
         if (!place) {
             return;
         }
-        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, place->dst_x, place->dst_y,
-                            0);
+        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, place->dst_x,
+                            place->dst_y, 0);
         roundTrip();
     }
 
@@ -128,12 +129,15 @@ public:
     }
 
     // Returns once the server has handled every request sent before.
-    void roundTrip() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+    void roundTrip() {
+        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
 
 private:
     std::optional<pid_t> pidOf(xcb_window_t window) {
         const auto reply = owned(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(std::uint32_t)) {
             return std::nullopt;
         }

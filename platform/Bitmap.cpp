@@ -82,11 +82,15 @@ QImage toImage(DecodedBitmap decoded) {
     }
     auto pixels = std::make_unique<std::vector<std::uint32_t>>(std::move(decoded.pixels));
     auto* data = reinterpret_cast<uchar*>(pixels->data());
-    const auto bytesPerLine = static_cast<qsizetype>(decoded.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
+    const auto bytesPerLine =
+        static_cast<qsizetype>(decoded.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
     QImage image(
         data, decoded.width, decoded.height, bytesPerLine, QImage::Format_RGB32,
         [](void* owned) { delete static_cast<std::vector<std::uint32_t>*>(owned); }, pixels.get());
-    pixels.release();
+    // A picture Qt refused never calls its clean-up: then the pixels are still ours to free.
+    if (!image.isNull()) {
+        pixels.release();
+    }
     return image;
 }
 

@@ -33,7 +33,8 @@ public:
     void putRepeated(std::uint32_t index, std::size_t count) {
         if (x_ < picture_.width) {
             const std::int64_t row = picture_.height - 1 - y_;
-            const std::int64_t shown = std::min<std::int64_t>(static_cast<std::int64_t>(count), picture_.width - x_);
+            const std::int64_t shown =
+                std::min<std::int64_t>(static_cast<std::int64_t>(count), picture_.width - x_);
             std::uint32_t* start = picture_.pixels.data() + row * picture_.width + x_;
             std::fill_n(start, shown, paletteColour(palette_, index));
         }

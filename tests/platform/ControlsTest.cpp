@@ -86,7 +86,8 @@ TEST(Image, AFailedLoadKeepsThePictureShownBefore) {
     TImage image(nullptr, ImageFit::Stretch);
     image.SetPicture(TBitmap(testing::FilledImage(320, 240, Qt::red)));
     EXPECT_THROW(image.LoadFromFile("Images\\Tutorial.bmp"), Failure);
-    EXPECT_EQ(image.Picture().Image().convertToFormat(QImage::Format_RGB32), testing::FilledImage(320, 240, Qt::red));
+    EXPECT_EQ(image.Picture().Image().convertToFormat(QImage::Format_RGB32),
+              testing::FilledImage(320, 240, Qt::red));
 }
 
 TEST(Edit, TakesTheFocusButNoTyping) {
