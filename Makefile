@@ -22,13 +22,14 @@ PREFIX       ?= $(HOME)/.local
 
 # Build and test needs; fonts for the boxes and the help window; Xvfb and xdotool for the
 # end-to-end test in a real X server; clang and its sanitizer and fuzzer runtimes for the fuzz
-# targets; xcb for the start-up benchmark, which watches the X server; the desktop entry and
-# AppStream validators for the install checks; ccache, so that a rebuild compiles only what changed;
-# dpkg-dev and file, with which CPack computes the Debian package's dependencies (dpkg-shlibdeps on
-# the programs that `file` finds), and lintian, Debian's own check of a package.
+# targets; xcb and its XTEST extension for the benchmarks, which watch the X server and click into
+# it as a mouse would; the desktop entry and AppStream validators for the install checks; ccache,
+# so that a rebuild compiles only what changed; dpkg-dev and file, with which CPack computes the
+# Debian package's dependencies (dpkg-shlibdeps on the programs that `file` finds), and lintian,
+# Debian's own check of a package.
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
-            libxcb1-dev desktop-file-utils appstream dpkg-dev file lintian
+            libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record
@@ -102,8 +103,9 @@ fuzz: deps
 	  ctest -L fuzz_run --output-on-failure --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 	@echo "Fuzz runs of $(FUZZ_SECONDS) s:"; cat $(FUZZ_BUILD)/fuzz/*/summary
 
-# From the build folder, where the game finds its Images. The start-up and idle figures need a real
-# X server: a private Xvfb, so that the desktop the developer works on does not disturb them.
+# From the build folder, where the game finds its Images. The repaint, pick, start-up and idle figures
+# need a real X server: a private Xvfb, so that the desktop the developer works on does not disturb them.
+XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24"
 bench: deps
 	$(MAKE) build
 	cd $(BUILD) && bench/pellora_bench_rules
@@ -112,8 +114,11 @@ bench: deps
 	@echo
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/pellora_bench_window
 	@echo
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	cd $(BUILD) && QT_QPA_PLATFORM=xcb $(XVFB_RUN) bench/pellora_bench_window
+	@echo
+	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_click ./pellora
+	@echo
+	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
 
 install: deps
 	$(MAKE) build

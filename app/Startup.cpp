@@ -17,8 +17,10 @@ void StartPellora(Application& application) {
     Form1->SetGameOverWindow(Form4);
     Form1->SetHelpWindow(Form3);
 
-    // The logo, then the tutorial, before the board is ever seen.
+    // The logo, then the tutorial, before the board is ever seen. The splash is not shown again: the
+    // window system need not keep its window for the rest of the run.
     Form2->ShowModal();
+    Form2->ReleaseWindowSystemResources();
 }
 
 } // namespace pellora

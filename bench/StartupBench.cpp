@@ -2,50 +2,47 @@
 // next to an empty Qt window (pellora_empty_window) measured in the same run. Prints figures only;
 // it never fails on speed.
 //
-//   pellora_bench_startup GAME EMPTY_WINDOW [runs] [idle seconds]    (defaults 10 and 30)
+//   pellora_bench_startup GAME EMPTY_WINDOW [runs] [idle seconds]    (defaults 20 and 30)
 //
 // Needs an X server in DISPLAY (make bench starts one with xvfb-run); GAME runs in the working
 // directory, which must hold its Images folder. Both programs are started with QT_QPA_PLATFORM=xcb.
 //
 // 1. Start-up: from starting the process to the mapping of its first window (for the game, the
 //    splash window), the median of `runs` starts of each, taken in turns after one unmeasured start
-//    of each; resident memory (VmRSS) at that moment. Goals: at most 1.5 times the empty window's
+//    of each; resident memory (VmRSS) at that moment. Goals: at most 1.25 times the empty window's
 //    start-up, at most 10 MiB more memory.
 // 2. Idle: processor time used by all threads of the process over `idle seconds` once its main
 //    window is up and nothing happens, as a share of one core, against the empty window running two
 //    100 ms timers that do nothing. The game's splash window is clicked away first (two clicks,
-//    through xdotool); its main window is the next window it maps. Goal: under 0.5 %. Resident memory is
-//    printed again at the end, when the main window's fonts are loaded too.
+//    through XTEST); its main window is the next window it maps. Goal: under 0.5 %. Resident memory is
+//    printed again at the end, when the main window's fonts are loaded too. Goal: at most 6 MiB more
+//    than the empty window's.
 //
 // Windows are told apart by the _NET_WM_PID property Qt puts on them. The program watches the
 // server for every window mapped on the root window, so nothing is polled.
+#include "XServer.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
-
-extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using pellora::xserver::Clock;
+using pellora::xserver::Started;
+using pellora::xserver::Window;
+using MapWatcher = pellora::xserver::Server;
 
-constexpr int DefaultRuns = 10;
+// Starts take a few milliseconds more or less on a shared machine: the median of twenty holds still.
+constexpr int DefaultRuns = 20;
 constexpr int DefaultIdleSeconds = 30;
 constexpr auto MapTimeout = std::chrono::seconds(30);
 constexpr auto SecondWindowTimeout = std::chrono::seconds(10);
@@ -53,9 +50,10 @@ constexpr auto SecondWindowTimeout = std::chrono::seconds(10);
 constexpr auto BetweenClicks = std::chrono::milliseconds(700);
 // Lets the first paints and the font cache settle before idling is measured.
 constexpr auto SettleTime = std::chrono::seconds(2);
-constexpr double StartupGoalRatio = 1.5;
+constexpr double StartupGoalRatio = 1.25;
 constexpr double MemoryGoalMiB = 10.0;
 constexpr double IdleGoalPercent = 0.5;
+constexpr double MainWindowMemoryGoalMiB = 6.0;
 constexpr double KiBPerMiB = 1024.0;
 
 double milliseconds(Clock::duration duration) {
@@ -66,118 +64,6 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
-
-struct Window {
-    xcb_window_t id = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// A connection to the X server that hears of every window mapped on the root window.
-class MapWatcher {
-public:
-    MapWatcher() {
-        connection_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection_) != 0) {
-            std::fprintf(stderr, "cannot reach the X server in DISPLAY\n");
-            std::exit(1);
-        }
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &events);
-        const char name[] = "_NET_WM_PID";
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name),
-                                  nullptr),
-            &std::free);
-        pidAtom_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-        xcb_flush(connection_);
-    }
-    ~MapWatcher() { xcb_disconnect(connection_); }
-    MapWatcher(const MapWatcher&) = delete;
-    MapWatcher& operator=(const MapWatcher&) = delete;
-
-    // The next window `pid` maps, or nothing by `deadline`.
-    std::optional<Window> nextMapOf(pid_t pid, Clock::time_point deadline) {
-        for (;;) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
-                const xcb_window_t window =
-                    mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
-                std::free(event);
-                if (mapped && pidOf(window) == pid) {
-                    return describe(window);
-                }
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) {
-                return std::nullopt;
-            }
-            pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
-            ::poll(&descriptor, 1, static_cast<int>(left.count()));
-        }
-    }
-
-private:
-    std::optional<pid_t> pidOf(xcb_window_t window) {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(
-                connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
-                nullptr),
-            &std::free);
-        if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(std::uint32_t)) {
-            return std::nullopt;
-        }
-        return static_cast<pid_t>(*static_cast<std::uint32_t*>(xcb_get_property_value(reply.get())));
-    }
-
-    Window describe(xcb_window_t window) {
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr), &std::free);
-        return {window, geometry ? geometry->width : 0, geometry ? geometry->height : 0};
-    }
-
-    xcb_connection_t* connection_ = nullptr;
-    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
-};
-
-// One started program, ended with SIGTERM when this goes.
-class Started {
-public:
-    Started(const std::string& program, const std::vector<std::string>& arguments) {
-        std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0) {
-                environment.emplace_back(*entry);
-            }
-        }
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : environment) {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
-        start = Clock::now();
-        if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
-            std::fprintf(stderr, "cannot start %s\n", program.c_str());
-            std::exit(1);
-        }
-    }
-    ~Started() {
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    pid_t pid = -1;
-    Clock::time_point start;
-};
 
 double residentMiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -228,13 +114,9 @@ std::optional<StartFigures> startOnce(MapWatcher& watcher, const std::string& pr
     return StartFigures{milliseconds(Clock::now() - started.start), residentMiB(started.pid)};
 }
 
-void click(const Window& window) {
-    const std::string command = "xdotool mousemove --window " + std::to_string(window.id) + " " +
-                                std::to_string(window.width / 2) + " " + std::to_string(window.height / 2) +
-                                " click 1";
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "xdotool could not click; is it installed?\n");
-    }
+void click(MapWatcher& server, const Window& window) {
+    server.pointTo(window, window.width / 2, window.height / 2);
+    server.clickHere();
 }
 
 struct IdleFigures {
@@ -253,9 +135,9 @@ std::optional<IdleFigures> idleFigures(MapWatcher& watcher, const std::string& p
     }
     IdleFigures figures;
     if (clickSplashAway) {
-        click(*first);
+        click(watcher, *first);
         std::this_thread::sleep_for(BetweenClicks);
-        click(*first);
+        click(watcher, *first);
         if (!watcher.nextMapOf(started.pid, Clock::now() + SecondWindowTimeout)) {
             std::printf(
                 "  (no second window after two clicks: the first window is taken as the main window)\n");
@@ -297,6 +179,10 @@ int main(int argc, char** argv) {
     const int idleSeconds = argc > 4 ? numberFrom(argv[4], 1, 3600, usage) : DefaultIdleSeconds;
 
     MapWatcher watcher;
+    if (!watcher.canClick()) {
+        std::fprintf(stderr, "the X server has no XTEST extension: nothing can be clicked\n");
+        return 1;
+    }
     std::vector<double> gameStart;
     std::vector<double> emptyStart;
     std::vector<double> gameMemory;
@@ -323,7 +209,7 @@ int main(int argc, char** argv) {
                 median(gameMemory));
     std::printf("  %-34s %8.1f ms   resident %6.1f MiB\n", "baseline: an empty Qt window", median(emptyStart),
                 median(emptyMemory));
-    std::printf("  ratio %.2f (goal at most %.1f); %+.1f MiB (goal at most %+.0f MiB)\n",
+    std::printf("  ratio %.2f (goal at most %.2f); %+.1f MiB (goal at most %+.0f MiB)\n",
                 median(gameStart) / median(emptyStart), StartupGoalRatio,
                 median(gameMemory) - median(emptyMemory), MemoryGoalMiB);
 
@@ -339,7 +225,8 @@ int main(int argc, char** argv) {
                 gameIdle->residentMiB);
     std::printf("  %-34s %8.3f %%   resident %6.1f MiB\n", "baseline: empty window, 2 timers",
                 emptyIdle->percent, emptyIdle->residentMiB);
-    std::printf("  goal under %.1f %%\n", IdleGoalPercent);
+    std::printf("  goal under %.1f %%; resident %+.1f MiB with the main window up (goal at most %+.0f MiB)\n",
+                IdleGoalPercent, gameIdle->residentMiB - emptyIdle->residentMiB, MainWindowMemoryGoalMiB);
 
     return 0;
 }

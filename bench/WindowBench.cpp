@@ -1,6 +1,7 @@
 // pellora_bench_window: the figures of the window side that need no screen, each next to a baseline
 // measured in the same run. Run it from the build folder, which holds Images, with
-// QT_QPA_PLATFORM=offscreen. Prints figures only; it never fails on speed.
+// QT_QPA_PLATFORM=offscreen, or in a real X server with QT_QPA_PLATFORM=xcb, where each repaint is
+// timed until the server has put it on the screen. Prints figures only; it never fails on speed.
 //
 //   pellora_bench_window [runs]    (default 200)
 //
@@ -10,7 +11,9 @@
 //    Goal: under 10 ms.
 // 2. A full repaint of the board: RepaintBoard of the shown main window on a crowded board, every
 //    one of the 81 cells drawn from the model, against the least such a repaint can cost, 81
-//    pixmaps drawn with QPainter on an offscreen image. Goal: under 1 ms.
+//    pixmaps drawn with QPainter on an offscreen image. Goal: under 1 ms. In an X server the repaint
+//    is timed until the server has answered a request sent after it, so the figure holds the copy of
+//    the board to the server and the server's own drawing.
 #include "main_window/PictureSet.h"
 #include "main_window/Unit1.h"
 #include "platform/BmpDecoder.h"
@@ -20,9 +23,11 @@
 #include <QApplication>
 #include <QColor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -33,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -46,6 +52,7 @@ constexpr int ColourCount = 7;
 constexpr int FrameCount = 3;
 constexpr double PictureSetGoalMilliseconds = 10.0;
 constexpr double RepaintGoalMilliseconds = 1.0;
+constexpr auto ExposeTimeout = std::chrono::seconds(10);
 
 // The files of the picture set, in the order the game loads them.
 std::vector<std::string> pictureSetFiles() {
@@ -114,6 +121,19 @@ double gamePictureSetMilliseconds(int runs) {
     });
 }
 
+// The X server the program draws on, or none offscreen.
+xcb_connection_t* xServer() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Returns once the X server has handled everything sent to it before; at once without one.
+void waitForXServer() {
+    if (xcb_connection_t* connection = xServer()) {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
 // The main window made as the game makes it (its creation reads the record and the pictures from
 // Images), shown offscreen over a board with balls on two cells in three.
 double gameRepaintMilliseconds(int runs) {
@@ -126,8 +146,15 @@ double gameRepaintMilliseconds(int runs) {
     for (int ball = pellora::BallsAtStart; ball < BallsOnBoard; ++ball) {
         pellora::AddRandomBall();
     }
+    const Clock::time_point deadline = Clock::now() + ExposeTimeout;
+    while (!form->windowHandle()->isExposed() && Clock::now() < deadline) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
     QApplication::processEvents();
-    const double figure = medianMilliseconds(runs, [&] { form->RepaintBoard(); });
+    const double figure = medianMilliseconds(runs, [&] {
+        form->RepaintBoard();
+        waitForXServer();
+    });
     form->close();
     form.reset();
     pellora::ResetGame();
@@ -175,8 +202,8 @@ void benchRepaint(int runs) {
             }
         }
     });
-    printFigure("RepaintBoard of the shown main window", gameRepaintMilliseconds(runs), baseline,
-                RepaintGoalMilliseconds);
+    printFigure(xServer() != nullptr ? "RepaintBoard, on the X server's screen" : "RepaintBoard, offscreen",
+                gameRepaintMilliseconds(runs), baseline, RepaintGoalMilliseconds);
     std::printf("  baseline: 81 pixmaps of 40 x 40 drawn with QPainter on an offscreen image\n");
 }
 

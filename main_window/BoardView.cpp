@@ -51,6 +51,9 @@ void TForm1::SetStatusPicture(StatusPicture picture) {
     const auto& status = pictures_.StatusPictures[static_cast<std::size_t>(picture)];
     if (status) {
         Image1->SetPicture(*status);
+        // On the screen before the rules go on, as every view operation is: a pick shows Picked at
+        // once, not at the next paint.
+        Image1->repaint();
     }
 }
 

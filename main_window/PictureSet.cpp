@@ -94,6 +94,14 @@ void PictureSet::Release() {
     }
 }
 
+void PictureSet::CompactStatusPictures() {
+    for (const auto& status : StatusPictures) {
+        if (status) {
+            status->Compact();
+        }
+    }
+}
+
 bool PictureSet::Loaded(const TBitmap* picture) const {
     return picture != nullptr && std::find(loaded_.begin(), loaded_.end(), picture) != loaded_.end();
 }

@@ -38,6 +38,10 @@ public:
     // not shown from its file its stand-in. Pictures shown from their files stay as they are.
     void UseStandInsForMissing();
 
+    // Keeps the status pictures compact (TBitmap::Compact): they are drawn only when the status
+    // changes, and the status box shares the one it shows. The same pixels either way.
+    void CompactStatusPictures();
+
     // Releases ClearPicture, then the ball frames colour by colour, and takes them from the rules'
     // BallFrames. The status pictures stay: setting the status still works. Nothing is drawn from a
     // released set.

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <exception>
 #include <optional>
@@ -95,18 +96,14 @@ TForm1::~TForm1() {
 void TForm1::buildLayout() {
     // Made back to front: a sibling made later is drawn above the ones before it.
     Image5 = makeImage(this, ImageFit::Stretch, Unit1Layout::Image5Rect);
-    Image5->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Background)));
     Bevel1 = new TBevel(this);
     Bevel1->setGeometry(Unit1Layout::Bevel1Rect);
     Bevel2 = new TBevel(this);
     Bevel2->setGeometry(Unit1Layout::Bevel2Rect);
     Image1 = makeImage(this, ImageFit::Stretch, Unit1Layout::Image1Rect);
     Image2 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image2Rect);
-    Image2->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Restart)));
     Image3 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image3Rect);
-    Image3->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Help)));
     Image4 = makeImage(this, ImageFit::OwnSize, Unit1Layout::Image4Rect);
-    Image4->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Quit)));
 
     DrawGrid1 = new TDrawGrid(this, Unit1Layout::BoardCells, Unit1Layout::BoardCells);
     DrawGrid1->setGeometry(Unit1Layout::DrawGrid1Rect);
@@ -121,6 +118,21 @@ void TForm1::buildLayout() {
 
     Timer1 = new TTimer(this);
     Timer2 = new TTimer(this);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!embeddedPicturesShown_) {
+        embeddedPicturesShown_ = true;
+        showEmbeddedPictures();
+    }
+    TForm::showEvent(event);
+}
+
+void TForm1::showEmbeddedPictures() {
+    Image5->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Background)));
+    Image2->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Restart)));
+    Image3->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Help)));
+    Image4->SetPicture(TBitmap(LoadEmbeddedPicture(EmbeddedPicture::Quit)));
 }
 
 void TForm1::nameForScreenReaders() {
@@ -178,6 +190,8 @@ void TForm1::FormCreate() {
     failure.Attempt([] { ReadRecord(); }, [] { BestScore = 0; });
     Moving = false;
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
+    // Once the event loop runs, with the splash up: it need not wait for this.
+    QTimer::singleShot(0, this, [this] { pictures_.CompactStatusPictures(); });
     DrawGrid1->SetDefaultDrawing(false);
     for (int ball = 0; ball < BallsAtStart; ++ball) {
         AddRandomBall();

@@ -54,6 +54,10 @@ public:
     TImage* Image5 = nullptr;
     TEdit* Edit2 = nullptr;
 
+protected:
+    // The first showing puts the stone wall and the command pictures in place.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Sets up a game before the window is first shown. A step that fails does not stop the ones after
     // it: a record that cannot be read counts as 0, a picture that cannot be loaded gets its stand-in,
@@ -80,6 +84,9 @@ private:
     void Image4Click();
 
     void buildLayout();
+    // The pictures stored with the program. Nothing of them can fail, and the player sees them only
+    // with the window, which shows after the splash: read before it, they would hold the splash up.
+    void showEmbeddedPictures();
     void connectHandlers();
     // Names for screen readers on the board, the command pictures and the boxes; tooltips on the command
     // pictures alone.
@@ -92,6 +99,7 @@ private:
     QPointer<TForm> gameOverWindow_;
     QPointer<TForm> helpWindow_;
     bool closed_ = false;
+    bool embeddedPicturesShown_ = false;
 };
 
 // The main window of the run, set when the application creates it.

@@ -1,11 +1,16 @@
 #include "platform/Application.h"
 
+#include <QTimer>
 #include <array>
+#include <malloc.h>
 #include <string>
 
 namespace pellora {
 
 namespace {
+
+// By then the main window has painted itself, with the fonts of its boxes.
+constexpr int StartUpSettledMilliseconds = 1000;
 
 // What Qt is given instead of the command line. Qt keeps referring to it for as long as the
 // application lives, so it is kept for the whole run.
@@ -61,6 +66,9 @@ void Application::Run() {
     // The player starts on the board, keys included. A window manager would usually hand the keyboard
     // to a new window by itself; without one (a kiosk, a bare X server) nobody else does.
     mainForm_->activateWindow();
+    // Start-up leaves holes in the heap where its temporaries were (decoded pictures, the font
+    // database as it was built); the allocator keeps such pages for the process unless told.
+    QTimer::singleShot(StartUpSettledMilliseconds, this, [] { malloc_trim(0); });
     exec();
 }
 

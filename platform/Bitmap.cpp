@@ -6,11 +6,14 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -68,18 +71,86 @@ std::vector<std::uint8_t> readWholeFile(const std::string& spelledPath) {
     return bytes;
 }
 
-QImage toImage(const DecodedBitmap& decoded) {
+// The decoded pixels become the picture's own, without a copy: made opaque where they lie, then
+// handed to the image, which frees them with itself.
+QImage toImage(DecodedBitmap decoded) {
     if (decoded.empty()) {
         return {};
     }
-    QImage image(decoded.width, decoded.height, QImage::Format_RGB32);
-    for (int y = 0; y < decoded.height; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        const std::uint32_t* source = decoded.pixels.data() + static_cast<std::size_t>(y) * decoded.width;
-        for (int x = 0; x < decoded.width; ++x) {
-            line[x] = source[x] | OpaqueAlpha;
+    for (std::uint32_t& pixel : decoded.pixels) {
+        pixel |= OpaqueAlpha;
+    }
+    auto pixels = std::make_unique<std::vector<std::uint32_t>>(std::move(decoded.pixels));
+    auto* data = reinterpret_cast<uchar*>(pixels->data());
+    const auto bytesPerLine =
+        static_cast<qsizetype>(decoded.width) * static_cast<qsizetype>(sizeof(std::uint32_t));
+    QImage image(
+        data, decoded.width, decoded.height, bytesPerLine, QImage::Format_RGB32,
+        [](void* owned) { delete static_cast<std::vector<std::uint32_t>*>(owned); }, pixels.get());
+    // A picture Qt refused never calls its clean-up: then the pixels are still ours to free.
+    if (!image.isNull()) {
+        pixels.release();
+    }
+    return image;
+}
+
+// The same picture with a colour table, or nothing when it has more colours than a table holds.
+// Colours are found through a small open-addressed table behind a direct-mapped cache of recent
+// colours, so most pixels cost one look-up.
+std::optional<QImage> withColourTable(const QImage& opaque) {
+    constexpr int TableColours = 256;
+    constexpr std::size_t Slots = 1024; // a power of two, so that probes stay short
+    constexpr int SlotBits = 10;
+    constexpr std::uint32_t Spread = 0x9E3779B1u; // Fibonacci hashing
+    constexpr std::int16_t NoColour = -1;
+    constexpr std::size_t CacheSize = 256;
+    std::array<std::uint32_t, Slots> slotColour{};
+    std::array<std::int16_t, Slots> slotIndex;
+    slotIndex.fill(NoColour);
+    // A colour and its index; an entry's colour is never opaque-less, so zero means empty.
+    std::array<std::uint32_t, CacheSize> cacheColour{};
+    std::array<std::uint8_t, CacheSize> cacheIndex{};
+    QList<QRgb> table;
+    QImage indexed(opaque.size(), QImage::Format_Indexed8);
+    const int width = opaque.width();
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(opaque.constScanLine(y));
+        std::uint8_t* line = indexed.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t colour = source[x] | OpaqueAlpha;
+            const std::size_t cached = (colour ^ colour >> 8 ^ colour >> 16) & (CacheSize - 1);
+            if (cacheColour[cached] == colour) {
+                line[x] = cacheIndex[cached];
+                continue;
+            }
+            std::size_t slot = (colour * Spread) >> (32 - SlotBits);
+            while (slotIndex[slot] != NoColour && slotColour[slot] != colour) {
+                slot = (slot + 1) & (Slots - 1);
+            }
+            if (slotIndex[slot] == NoColour) {
+                if (table.size() == TableColours) {
+                    return std::nullopt;
+                }
+                slotColour[slot] = colour;
+                slotIndex[slot] = static_cast<std::int16_t>(table.size());
+                table.push_back(colour);
+            }
+            cacheColour[cached] = colour;
+            cacheIndex[cached] = static_cast<std::uint8_t>(slotIndex[slot]);
+            line[x] = cacheIndex[cached];
         }
     }
+    indexed.setColorTable(table);
+    indexed.setDevicePixelRatio(opaque.devicePixelRatio());
+    return indexed;
+}
+
+QImage opaqueColourTable(QImage image) {
+    QList<QRgb> table = image.colorTable();
+    for (QRgb& colour : table) {
+        colour |= OpaqueAlpha;
+    }
+    image.setColorTable(table);
     return image;
 }
 
@@ -100,7 +171,22 @@ void TBitmap::LoadFromFile(const std::string& spelledPath) {
 }
 
 void TBitmap::Assign(const QImage& image) {
-    image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull()) {
+        image_ = QImage();
+    } else if (image.format() == QImage::Format_Indexed8) {
+        image_ = opaqueColourTable(image);
+    } else {
+        image_ = image.convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+void TBitmap::Compact() {
+    if (image_.format() != QImage::Format_RGB32) {
+        return;
+    }
+    if (std::optional<QImage> indexed = withColourTable(image_)) {
+        image_ = std::move(*indexed);
+    }
 }
 
 void TBitmap::Draw(QPainter& painter, QPoint topLeft) const {

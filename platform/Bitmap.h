@@ -25,8 +25,15 @@ public:
     // decoder's message when its content is not a sound BMP.
     void LoadFromFile(const std::string& spelledPath);
 
-    // Replaces the picture with a copy of `image`, made opaque like every BMP picture.
+    // Replaces the picture with a copy of `image`, made opaque like every BMP picture. An image with a
+    // colour table keeps it (see Compact).
     void Assign(const QImage& image);
+
+    // Keeps the picture with a table of its colours, one byte a pixel, when it has 256 colours or
+    // fewer; otherwise leaves it as it is. It shows exactly the same pixels in a quarter of the
+    // memory, but draws several times slower: for pictures drawn now and then (the status picture,
+    // the windows' pictures), never for the board's cells.
+    void Compact();
 
     // Draws the picture with its top-left corner at `topLeft`, at its own size, through `painter` (and
     // so within its clip). An empty picture draws nothing.

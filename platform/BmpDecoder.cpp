@@ -287,6 +287,21 @@ std::uint32_t readPixelBits(std::span<const std::uint8_t> row, std::int64_t x, s
     }
 }
 
+// The rows most pictures have, each read by a loop of its own: the general one costs a few times as
+// much per pixel, and start-up reads a few hundred thousand pixels before the splash can show.
+enum class RowShape { Indexed8, Bgr24, Other };
+
+RowShape rowShapeOf(const Header& header, const DirectColour& direct) {
+    if (header.bitCount == 8) {
+        return RowShape::Indexed8;
+    }
+    // Plain 24-bit pixels: blue, green and red bytes, opaque (a 24-bit file has no masks).
+    if (header.bitCount == 24 && !direct.alpha.present()) {
+        return RowShape::Bgr24;
+    }
+    return RowShape::Other;
+}
+
 // Fills picture.pixels from uncompressed rows, allocating only once the input is known to hold them.
 void decodeRows(ByteCursor& in, const Header& header, std::span<const std::uint32_t> palette,
                 const DirectColour& direct, DecodedBitmap& picture) {
@@ -301,13 +316,38 @@ void decodeRows(ByteCursor& in, const Header& header, std::span<const std::uint3
     }
     picture.pixels.resize(static_cast<std::size_t>(header.width * header.height));
     const bool indexed = header.bitCount <= MaxIndexedBitCount;
+    const RowShape shape = rowShapeOf(header, direct);
+    // Every index of an 8-bit row has a colour here, those beyond the file's table theirs too.
+    std::array<std::uint32_t, MaxPaletteEntries> fullPalette{};
+    if (shape == RowShape::Indexed8) {
+        for (std::uint32_t index = 0; index < MaxPaletteEntries; ++index) {
+            fullPalette[index] = bmp::paletteColour(palette, index);
+        }
+    }
     for (std::int64_t fileRow = 0; fileRow < header.height; ++fileRow) {
         const std::span<const std::uint8_t> row = in.take(static_cast<std::size_t>(stride));
         const std::int64_t y = header.topDown ? fileRow : header.height - 1 - fileRow;
         std::uint32_t* out = picture.pixels.data() + y * header.width;
-        for (std::int64_t x = 0; x < header.width; ++x) {
-            const std::uint32_t bits = readPixelBits(row, x, header.bitCount);
-            out[x] = indexed ? bmp::paletteColour(palette, bits) : direct.convert(bits);
+        const std::uint8_t* bytes = row.data();
+        switch (shape) {
+        case RowShape::Indexed8:
+            for (std::int64_t x = 0; x < header.width; ++x) {
+                out[x] = fullPalette[bytes[x]];
+            }
+            break;
+        case RowShape::Bgr24:
+            for (std::int64_t x = 0; x < header.width; ++x) {
+                const std::uint8_t* pixel = bytes + x * 3;
+                out[x] = OpaqueAlpha << 24 | static_cast<std::uint32_t>(pixel[2]) << 16 |
+                         static_cast<std::uint32_t>(pixel[1]) << 8 | pixel[0];
+            }
+            break;
+        case RowShape::Other:
+            for (std::int64_t x = 0; x < header.width; ++x) {
+                const std::uint32_t bits = readPixelBits(row, x, header.bitCount);
+                out[x] = indexed ? bmp::paletteColour(palette, bits) : direct.convert(bits);
+            }
+            break;
         }
     }
 }

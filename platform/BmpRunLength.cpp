@@ -1,6 +1,8 @@
 // Run-length encoded BMP pixels (RLE8 and RLE4).
 #include "platform/BmpParts.h"
 
+#include <algorithm>
+
 namespace pellora::bmp {
 namespace {
 
@@ -25,6 +27,18 @@ public:
                 paletteColour(palette_, index);
         }
         ++x_;
+    }
+
+    // `count` pixels of one index, as put() would write them one by one.
+    void putRepeated(std::uint32_t index, std::size_t count) {
+        if (x_ < picture_.width) {
+            const std::int64_t row = picture_.height - 1 - y_;
+            const std::int64_t shown =
+                std::min<std::int64_t>(static_cast<std::int64_t>(count), picture_.width - x_);
+            std::uint32_t* start = picture_.pixels.data() + row * picture_.width + x_;
+            std::fill_n(start, shown, paletteColour(palette_, index));
+        }
+        x_ += static_cast<std::int64_t>(count);
     }
 
     void endLine() {
@@ -64,6 +78,11 @@ void decodeRunLength(ByteCursor& in, RunLengthKind kind, std::span<const std::ui
         const std::uint8_t count = in.readU8();
         const std::uint8_t code = in.readU8();
         if (count != EscapeCode) {
+            // An RLE8 run is one colour; an RLE4 run alternates two.
+            if (kind == RunLengthKind::Rle8) {
+                out.putRepeated(code, count);
+                continue;
+            }
             for (std::size_t i = 0; i < count; ++i) {
                 out.put(pixelOfByte(kind, code, i));
             }

@@ -46,7 +46,15 @@ void TEdit::SetText(const QString& text) {
 }
 
 void TEdit::showText() {
+    if (selectable_) {
+        setText(shownOnOneLine(text_));
+        return;
+    }
+    // A label that can take the focus makes its text document the moment it is given a text; without
+    // the focus policy for that moment it keeps to a plain text.
+    setFocusPolicy(Qt::NoFocus);
     setText(shownOnOneLine(text_));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TEdit::SetColors(QColor background, QColor text) {
@@ -60,14 +68,21 @@ void TEdit::SetColors(QColor background, QColor text) {
 
 void TEdit::showEvent(QShowEvent* event) {
     if (!shown_) {
-        // Selecting by mouse only keeps the caret away, as in a read-only line edit; Ctrl+A and
-        // Ctrl+C still work. Switching it on resets the focus policy, so that is set again.
         shown_ = true;
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setFocusPolicy(Qt::StrongFocus);
         showText();
     }
     QLabel::showEvent(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    if (!selectable_) {
+        // Selecting by mouse only keeps the caret away, as in a read-only line edit; Ctrl+A and
+        // Ctrl+C still work. Switching it on resets the focus policy, so that is set again.
+        selectable_ = true;
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    QLabel::focusInEvent(event);
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {

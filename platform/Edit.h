@@ -4,9 +4,10 @@
 //
 // It is a label drawn as a line edit rather than a line edit: a line edit lays its text out the moment
 // it is made, which wakes the font database, and the main window is made before the splash window is
-// shown. A focusable or selectable label lays its text out as soon as it is given one, so the label
-// gets its text, and its selection, only when it is first shown; until then the box just holds the
-// text and costs next to nothing.
+// shown. A focusable label lays its text out as soon as it is given one, so the label gets its text
+// only when it is first shown; until then the box just holds the text and costs next to nothing. The
+// selection comes with the first focus: a selectable label carries a whole text document with it,
+// which a box the player never clicks or tabs to does not need.
 #pragma once
 
 #include <QColor>
@@ -29,6 +30,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The focus comes before the press or the key that brought it is handled, so these already select.
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -36,6 +39,7 @@ private:
 
     QString text_;
     bool shown_ = false;
+    bool selectable_ = false;
 };
 
 } // namespace pellora

@@ -108,4 +108,10 @@ void TForm::placeOnScreen() {
     }
 }
 
+void TForm::ReleaseWindowSystemResources() {
+    if (!isVisible()) {
+        destroy();
+    }
+}
+
 } // namespace pellora

@@ -53,6 +53,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Gives back what the window system holds for the hidden form (its window and the image of its
+    // pixels) when it will not be shown for a long time or never again. Showing it again makes them anew.
+    void ReleaseWindowSystemResources();
+
     std::function<void()> OnCreate;
     std::function<void()> OnClose;
 

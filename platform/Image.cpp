@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace pellora {
 
@@ -11,12 +12,20 @@ TImage::TImage(QWidget* parent, ImageFit fit) : QWidget(parent), fit_(fit) {}
 
 void TImage::SetPicture(const TBitmap& picture) {
     picture_ = picture;
-    update();
+    showPicture();
 }
 
 void TImage::LoadFromFile(const std::string& spelledPath) {
     picture_.LoadFromFile(spelledPath);
+    showPicture();
+}
+
+void TImage::showPicture() {
+    setAttribute(Qt::WA_OpaquePaintEvent, fit_ == ImageFit::Stretch && !picture_.Empty());
     update();
+    // Once the event loop has a moment: the windows are made, and their pictures loaded, before the
+    // splash shows, which must not wait for this.
+    QTimer::singleShot(0, this, [this] { picture_.Compact(); });
 }
 
 void TImage::paintEvent(QPaintEvent*) {

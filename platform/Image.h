@@ -1,5 +1,6 @@
 // TImage: shows a picture, at its own size from the top-left corner or stretched to fill the control,
-// and reports clicks on it.
+// and reports clicks on it. It keeps its picture compact (TBitmap::Compact) from the next turn of the
+// event loop on: the pictures it shows are large and seldom drawn.
 #pragma once
 
 #include "platform/Bitmap.h"
@@ -36,6 +37,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A stretched picture covers the whole control with opaque pixels, so nothing behind it need be
+    // painted first.
+    void showPicture();
+
     TBitmap picture_;
     ImageFit fit_;
     bool leftPressed_ = false;

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
-#include <optional>
 
 namespace pellora {
 
@@ -14,14 +13,11 @@ namespace {
 
 class ResourceIconEngine final : public QIconEngine {
 public:
-    explicit ResourceIconEngine(std::vector<ResourceIconPicture> pictures) {
+    explicit ResourceIconEngine(std::vector<ResourceIconPicture> pictures) : entries_(std::move(pictures)) {
         // Smallest first, so the first picture large enough is the best one.
-        std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+        std::sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
             return a.size.width() * a.size.height() < b.size.width() * b.size.height();
         });
-        for (ResourceIconPicture& picture : pictures) {
-            entries_.push_back({std::move(picture), std::nullopt});
-        }
     }
 
     QIconEngine* clone() const override { return new ResourceIconEngine(*this); }
@@ -32,26 +28,25 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const Entry& entry : entries_) {
-            sizes << entry.picture.size;
+        for (const ResourceIconPicture& entry : entries_) {
+            sizes << entry.size;
         }
         return sizes;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const Entry* entry = bestFor(size);
-        return entry == nullptr ? QSize() : entry->picture.size.boundedTo(size);
+        const ResourceIconPicture* entry = bestFor(size);
+        return entry == nullptr ? QSize() : entry->size.boundedTo(size);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        Entry* entry = bestFor(size);
+        const ResourceIconPicture* entry = bestFor(size);
         if (entry == nullptr) {
             return {};
         }
-        if (!entry->pixmap) {
-            entry->pixmap = QPixmap::fromImage(ReadResourcePicture(entry->picture.resourcePath));
-        }
-        const QPixmap& full = *entry->pixmap;
+        // Read again at every request rather than kept: a window asks for its icon when it is first
+        // shown, and the large picture would otherwise stay in memory for the whole run.
+        const QPixmap full = QPixmap::fromImage(ReadResourcePicture(entry->resourcePath));
         if (full.isNull() || (full.width() <= size.width() && full.height() <= size.height())) {
             return full;
         }
@@ -68,24 +63,19 @@ public:
     }
 
 private:
-    struct Entry {
-        ResourceIconPicture picture;
-        std::optional<QPixmap> pixmap; // read at the first request
-    };
-
-    Entry* bestFor(const QSize& size) {
+    const ResourceIconPicture* bestFor(const QSize& size) const {
         if (entries_.empty()) {
             return nullptr;
         }
-        for (Entry& entry : entries_) {
-            if (entry.picture.size.width() >= size.width() && entry.picture.size.height() >= size.height()) {
+        for (const ResourceIconPicture& entry : entries_) {
+            if (entry.size.width() >= size.width() && entry.size.height() >= size.height()) {
                 return &entry;
             }
         }
         return &entries_.back();
     }
 
-    std::vector<Entry> entries_;
+    std::vector<ResourceIconPicture> entries_; // smallest first
 };
 
 } // namespace

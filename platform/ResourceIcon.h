@@ -1,7 +1,9 @@
-// An icon made of pictures stored with the program, each read only when a window first asks for it.
+// An icon made of pictures stored with the program, each read only when a window asks for it and not
+// kept afterwards.
 //
 // Reading the large picture costs about a millisecond, and the only window with an icon is the main
-// window, which shows after the splash: made at start-up, the icon would hold up the splash.
+// window, which shows after the splash: made at start-up, the icon would hold up the splash. The
+// window system keeps its own copy of a window's icon once it has been given it.
 #pragma once
 
 #include <QIcon>

@@ -1,4 +1,5 @@
 // The main window's layout: where each component stands, in which order, and with which settings.
+#include "main_window/EmbeddedPictures.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 
@@ -147,9 +148,35 @@ TEST_F(MainWindowLayout, WindowAndBoxesHaveTheirSettings) {
     EXPECT_EQ(form->Image1->Fit(), ImageFit::Stretch);
     for (TImage* command : {form->Image2, form->Image3, form->Image4}) {
         EXPECT_EQ(command->Fit(), ImageFit::OwnSize);
-        EXPECT_EQ(command->Picture().Image().size(), QSize(60, 60));
     }
-    EXPECT_EQ(form->Image5->Picture().Image().size(), QSize(500, 339));
+}
+
+// The stone wall and the command pictures are put in place when the window first shows: they are
+// there, at their places and pixel for pixel, from the first paint on.
+TEST_F(MainWindowLayout, ShowsTheStoneWallAndTheCommandPicturesFromItsFirstShowing) {
+    CreateMainWindow();
+    ASSERT_TRUE(ShowActive(*form));
+    // A pixel of each that no other component covers: the stone wall's top-left corner, where its
+    // stretching starts, and the middle of each command picture.
+    const struct {
+        TImage* image;
+        EmbeddedPicture picture;
+        QSize size;
+        QPoint seen;
+    } pictures[] = {
+        {form->Image5, EmbeddedPicture::Background, {500, 339}, {0, 0}},
+        {form->Image2, EmbeddedPicture::Restart, {60, 60}, {30, 30}},
+        {form->Image3, EmbeddedPicture::Help, {60, 60}, {30, 30}},
+        {form->Image4, EmbeddedPicture::Quit, {60, 60}, {30, 30}},
+    };
+    const QImage window = Grab(*form);
+    for (const auto& shown : pictures) {
+        SCOPED_TRACE(shown.image->accessibleName().toStdString());
+        const QImage embedded = LoadEmbeddedPicture(shown.picture).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.image->Picture().Image().size(), shown.size);
+        EXPECT_EQ(shown.image->Picture().Image().convertToFormat(QImage::Format_RGB32), embedded);
+        EXPECT_EQ(window.pixel(shown.image->geometry().topLeft() + shown.seen), embedded.pixel(shown.seen));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -140,6 +141,24 @@ TEST_F(Play, AMoveOfNStepsTakesNPlusOneTicks) {
         EXPECT_EQ(Occupied[c.to.col][c.to.row], 1);
         EXPECT_EQ(Occupied[c.from.col][c.from.row], 0);
     }
+}
+
+// What the window system shows, not what the widget would paint if asked: the status picture must be
+// on the screen when the press has been handled, before the event loop runs again and before any tick.
+TEST_F(Play, APickShowsPickedOnTheScreenBeforeTheNextEvent) {
+    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
+              ".........", "........6"});
+    QCoreApplication::processEvents();
+    const auto statusOnScreen = [&] {
+        const QRect place(form->Image1->mapToGlobal(QPoint(0, 0)), form->Image1->size());
+        const QImage shown =
+            form->screen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage();
+        return shown.pixel(shown.width() / 2, shown.height() / 2);
+    };
+    ASSERT_EQ(statusOnScreen(), StatusColour(StatusPicture::Pick).rgb());
+    QTest::mousePress(form->DrawGrid1, Qt::LeftButton, {}, QPoint(8 * Pitch + 20, 8 * Pitch + 20));
+    EXPECT_EQ(statusOnScreen(), StatusColour(StatusPicture::Picked).rgb());
+    QTest::mouseRelease(form->DrawGrid1, Qt::LeftButton, {}, QPoint(8 * Pitch + 20, 8 * Pitch + 20));
 }
 
 TEST_F(Play, ThePickedBallPulsesThroughItsFramesOneTickEach) {

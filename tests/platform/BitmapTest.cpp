@@ -1,4 +1,5 @@
-// TBitmap: loading a picture file by its spelled name, and what each failure says.
+// TBitmap: loading a picture file by its spelled name, and what each failure says; keeping a picture
+// of few colours compact without changing a pixel.
 #include "platform/Bitmap.h"
 
 #include "platform/Failure.h"
@@ -7,7 +8,9 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 
 namespace pellora {
@@ -81,6 +84,63 @@ TEST(Bitmap, AFileOfNoBytesIsAnEmptyPictureThatDrawsNothing) {
     picture.Draw(painter, QPoint(0, 0));
     painter.end();
     EXPECT_EQ(canvas, testing::FilledImage(50, 50, Qt::blue));
+}
+
+// A picture of `colours` different colours (each pixel a different one, until they run out).
+QImage pictureOfColours(int colours) {
+    constexpr int Width = 40;
+    QImage image(Width, (colours + Width - 1) / Width + 1, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int colour = std::min(y * Width + x, colours - 1);
+            image.setPixel(x, y, qRgb(colour & 0xFF, colour >> 8, 0x55));
+        }
+    }
+    return image;
+}
+
+TEST(Bitmap, CompactKeepsEveryPixelAndTakesAColourTableOnlyUpTo256Colours) {
+    struct Case {
+        int colours;
+        QImage::Format format;
+    };
+    for (const Case& c : {Case{1, QImage::Format_Indexed8}, Case{2, QImage::Format_Indexed8},
+                          Case{256, QImage::Format_Indexed8}, Case{257, QImage::Format_RGB32},
+                          Case{1000, QImage::Format_RGB32}}) {
+        SCOPED_TRACE(c.colours);
+        const QImage source = pictureOfColours(c.colours);
+        std::set<QRgb> distinct;
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                distinct.insert(source.pixel(x, y));
+            }
+        }
+        ASSERT_EQ(distinct.size(), static_cast<std::size_t>(c.colours));
+        TBitmap picture(source);
+        picture.Compact();
+        EXPECT_EQ(picture.Image().format(), c.format);
+        EXPECT_EQ(picture.Image().convertToFormat(QImage::Format_RGB32), source);
+
+        QImage canvas = testing::FilledImage(source.width() + 2, source.height() + 2, Qt::blue);
+        QPainter painter(&canvas);
+        picture.Draw(painter, QPoint(1, 1));
+        painter.end();
+        EXPECT_EQ(canvas.copy(1, 1, source.width(), source.height()), source) << "drawn as it was";
+    }
+    TBitmap empty;
+    empty.Compact();
+    EXPECT_TRUE(empty.Empty());
+}
+
+TEST(Bitmap, APictureWithAColourTableKeepsItAndIsOpaque) {
+    QImage source(2, 1, QImage::Format_Indexed8);
+    source.setColorTable({qRgba(255, 0, 0, 0), qRgba(0, 0, 255, 128)});
+    source.setPixel(0, 0, 0);
+    source.setPixel(1, 0, 1);
+    const TBitmap picture(source);
+    EXPECT_EQ(picture.Image().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(picture.Image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.Image().pixel(1, 0), qRgb(0, 0, 255));
 }
 
 } // namespace

@@ -86,7 +86,8 @@ TEST(Image, AFailedLoadKeepsThePictureShownBefore) {
     TImage image(nullptr, ImageFit::Stretch);
     image.SetPicture(TBitmap(testing::FilledImage(320, 240, Qt::red)));
     EXPECT_THROW(image.LoadFromFile("Images\\Tutorial.bmp"), Failure);
-    EXPECT_EQ(image.Picture().Image(), testing::FilledImage(320, 240, Qt::red));
+    EXPECT_EQ(image.Picture().Image().convertToFormat(QImage::Format_RGB32),
+              testing::FilledImage(320, 240, Qt::red));
 }
 
 TEST(Edit, TakesTheFocusButNoTyping) {
@@ -113,27 +114,37 @@ QFont boxFont() {
     return font;
 }
 
-// The box is drawn by hand, so it is held to the read-only line edit it stands for, pixel for pixel,
-// with the focus and without.
+// The box is drawn by hand, so it is held to the read-only line edit it stands for, pixel for pixel:
+// before it has ever had the focus (how the main window's boxes start, with the board focused), with
+// the focus, and after it has lost it.
 TEST(Edit, LooksLikeAReadOnlyLineEdit) {
     const QColor maroon(128, 0, 0);
     const QColor yellow(255, 255, 0);
+    enum class Focus { Never, Has, Had };
     for (const char* text : {"0", "Record: 150", "Record:   \xe9"
                                                  "7"}) {
-        for (const bool focused : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << text << (focused ? ", focused" : ""));
+        for (const Focus focus : {Focus::Never, Focus::Has, Focus::Had}) {
+            SCOPED_TRACE(::testing::Message() << text << ", focus " << static_cast<int>(focus));
             const auto shownAndGrabbed = [&](QWidget& shown) {
+                QWidget* window = shown.window();
+                // It holds the focus when the window is activated, as the board does on the main window.
+                auto* focusTaker = new QWidget(window);
+                focusTaker->setFocusPolicy(Qt::StrongFocus);
+                focusTaker->setGeometry(0, 0, 5, 5);
+                focusTaker->setFocus();
                 shown.setGeometry(10, 10, 141, 22);
                 shown.setFont(boxFont());
-                if (!testing::ShowActive(*shown.window())) {
+                if (!testing::ShowActive(*window)) {
                     ADD_FAILURE() << "the window never became active";
                 }
-                if (focused) {
+                if (focus != Focus::Never) {
                     shown.setFocus();
-                } else {
-                    shown.clearFocus();
+                }
+                if (focus == Focus::Had) {
+                    focusTaker->setFocus();
                 }
                 QApplication::processEvents();
+                EXPECT_EQ(shown.hasFocus(), focus == Focus::Has);
                 return testing::Grab(shown);
             };
             QWidget lineEditWindow;
@@ -170,11 +181,18 @@ TEST(Edit, ShowsControlCharactersAsBlanksAndKeepsTheTextAsSet) {
     EXPECT_EQ(box->text(), QStringLiteral("5 "));
 }
 
+// The box starts without the focus, as on the main window, where the board has it: the click that
+// brings the focus already selects.
 TEST(Edit, ItsTextCanBeSelectedAndCopied) {
     QWidget window;
+    auto* board = new QWidget(&window);
+    board->setFocusPolicy(Qt::StrongFocus);
+    board->setGeometry(0, 30, 10, 10);
+    board->setFocus();
     auto* box = new TEdit(&window, QStringLiteral("Record: 150"));
     box->setGeometry(0, 0, 141, 22);
     ASSERT_TRUE(testing::ShowActive(window));
+    ASSERT_TRUE(board->hasFocus());
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
