@@ -15,6 +15,7 @@
 // the next pick waits until the status shows Pick again.
 //
 // Goal: well under one 100 ms tick of the game's timers, which the pick must not wait for.
+#include "Arguments.h"
 #include "XServer.h"
 #include "main_window/Unit1Layout.h"
 
@@ -158,16 +159,6 @@ double percentile(std::vector<double> values, double share) {
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-int numberFrom(const char* text, const char* usage) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value < 1 || value > 1000) {
-        std::fprintf(stderr, "%s", usage);
-        std::exit(2);
-    }
-    return static_cast<int>(value);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +168,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s", usage);
         return 2;
     }
-    const int picks = argc > 2 ? numberFrom(argv[2], usage) : DefaultPicks;
+    const int picks = argc > 2 ? pellora::wholeNumberArgument(argv[2], 1, 1000, usage) : DefaultPicks;
 
     Server server;
     if (!server.canClick()) {

@@ -13,7 +13,7 @@
 // 4. CheckLines on a cross of four full lines.
 #include "bench/CountingView.h"
 #include "bench/Timing.h"
-#include "bench/TurnsArgument.h"
+#include "bench/Arguments.h"
 #include "platform/Random.h"
 #include "rules/Game.h"
 

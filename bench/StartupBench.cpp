@@ -20,6 +20,7 @@
 //
 // Windows are told apart by the _NET_WM_PID property Qt puts on them. The program watches the
 // server for every window mapped on the root window, so nothing is polled.
+#include "Arguments.h"
 #include "XServer.h"
 
 #include <algorithm>
@@ -154,16 +155,6 @@ std::optional<IdleFigures> idleFigures(MapWatcher& watcher, const std::string& p
     return figures;
 }
 
-int numberFrom(const char* text, int least, int most, const char* usage) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value < least || value > most) {
-        std::fprintf(stderr, "%s", usage);
-        std::exit(2);
-    }
-    return static_cast<int>(value);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,8 +166,8 @@ int main(int argc, char** argv) {
     }
     const std::string game = argv[1];
     const std::string empty = argv[2];
-    const int runs = argc > 3 ? numberFrom(argv[3], 1, 1000, usage) : DefaultRuns;
-    const int idleSeconds = argc > 4 ? numberFrom(argv[4], 1, 3600, usage) : DefaultIdleSeconds;
+    const int runs = argc > 3 ? pellora::wholeNumberArgument(argv[3], 1, 1000, usage) : DefaultRuns;
+    const int idleSeconds = argc > 4 ? pellora::wholeNumberArgument(argv[4], 1, 3600, usage) : DefaultIdleSeconds;
 
     MapWatcher watcher;
     if (!watcher.canClick()) {

@@ -9,7 +9,7 @@
 // the plain turn runs on a copy of the same board, so both are timed on the same positions.
 #include "bench/CountingView.h"
 #include "bench/Timing.h"
-#include "bench/TurnsArgument.h"
+#include "bench/Arguments.h"
 #include "platform/Random.h"
 #include "rules/Game.h"
 
