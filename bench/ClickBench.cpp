@@ -33,7 +33,9 @@
 
 namespace {
 
+using pellora::xserver::BetweenClicks;
 using pellora::xserver::Clock;
+using pellora::xserver::milliseconds;
 using pellora::xserver::Server;
 using pellora::xserver::Started;
 using pellora::xserver::Window;
@@ -45,8 +47,6 @@ constexpr int CellPitch = 41;
 // Cells are told apart by their middle: the focus rectangle of the current cell runs along its edge.
 constexpr int CellInset = 4;
 constexpr auto MapTimeout = std::chrono::seconds(30);
-// Longer than a double click, so that two clicks on one place count as two.
-constexpr auto BetweenClicks = std::chrono::milliseconds(700);
 // The main window's first paints and its fonts.
 constexpr auto SettleTime = std::chrono::seconds(1);
 constexpr auto PickedTimeout = std::chrono::seconds(2);
@@ -55,10 +55,6 @@ constexpr double Percentile = 0.95;
 constexpr double TickMilliseconds = 100.0;
 
 using Pixels = std::vector<std::uint8_t>;
-
-double milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
 
 struct Cell {
     int col = 0;

@@ -37,7 +37,9 @@
 
 namespace {
 
+using pellora::xserver::BetweenClicks;
 using pellora::xserver::Clock;
+using pellora::xserver::milliseconds;
 using pellora::xserver::Started;
 using pellora::xserver::Window;
 using MapWatcher = pellora::xserver::Server;
@@ -47,8 +49,6 @@ constexpr int DefaultRuns = 20;
 constexpr int DefaultIdleSeconds = 30;
 constexpr auto MapTimeout = std::chrono::seconds(30);
 constexpr auto SecondWindowTimeout = std::chrono::seconds(10);
-// Longer than a double click, so that two clicks count as two.
-constexpr auto BetweenClicks = std::chrono::milliseconds(700);
 // Lets the first paints and the font cache settle before idling is measured.
 constexpr auto SettleTime = std::chrono::seconds(2);
 constexpr double StartupGoalRatio = 1.25;
@@ -56,10 +56,6 @@ constexpr double MemoryGoalMiB = 10.0;
 constexpr double IdleGoalPercent = 0.5;
 constexpr double MainWindowMemoryGoalMiB = 6.0;
 constexpr double KiBPerMiB = 1024.0;
-
-double milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

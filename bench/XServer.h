@@ -25,6 +25,13 @@ namespace pellora::xserver {
 
 using Clock = std::chrono::steady_clock;
 
+// Longer than a double click, so that two clicks on one place count as two.
+inline constexpr auto BetweenClicks = std::chrono::milliseconds(700);
+
+inline double milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 struct Window {
     xcb_window_t id = 0;
     int width = 0;
