@@ -163,11 +163,13 @@ TBitmap::TBitmap(QImage image) {
 void TBitmap::SetSize(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(Qt::white);
+    compacted_ = false;
 }
 
 void TBitmap::LoadFromFile(const std::string& spelledPath) {
     const std::vector<std::uint8_t> bytes = readWholeFile(spelledPath);
     image_ = toImage(DecodeBmp(bytes));
+    compacted_ = false;
 }
 
 void TBitmap::Assign(const QImage& image) {
@@ -178,9 +180,11 @@ void TBitmap::Assign(const QImage& image) {
     } else {
         image_ = image.convertToFormat(QImage::Format_RGB32);
     }
+    compacted_ = false;
 }
 
 void TBitmap::Compact() {
+    compacted_ = true;
     if (image_.format() != QImage::Format_RGB32) {
         return;
     }

@@ -34,6 +34,9 @@ public:
     // memory, but draws several times slower: for pictures drawn now and then (the status picture,
     // the windows' pictures), never for the board's cells.
     void Compact();
+    // True once Compact has run on the picture as it is now (copies carry it along), so that nobody
+    // scans the same pixels twice.
+    bool Compacted() const { return compacted_; }
 
     // Draws the picture with its top-left corner at `topLeft`, at its own size, through `painter` (and
     // so within its clip). An empty picture draws nothing.
@@ -46,6 +49,7 @@ public:
 
 private:
     QImage image_;
+    bool compacted_ = false;
 };
 
 } // namespace pellora

@@ -24,8 +24,11 @@ void TImage::showPicture() {
     setAttribute(Qt::WA_OpaquePaintEvent, fit_ == ImageFit::Stretch && !picture_.Empty());
     update();
     // Once the event loop has a moment: the windows are made, and their pictures loaded, before the
-    // splash shows, which must not wait for this.
-    QTimer::singleShot(0, this, [this] { picture_.Compact(); });
+    // splash shows, which must not wait for this. A picture compacted before (the status pictures,
+    // set at every turn) is not scanned again.
+    if (!picture_.Compacted()) {
+        QTimer::singleShot(0, this, [this] { picture_.Compact(); });
+    }
 }
 
 void TImage::paintEvent(QPaintEvent*) {
