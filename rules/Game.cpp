@@ -1,6 +1,8 @@
 // The program-wide board model and game state, and the view the rules talk to.
 #include "rules/Game.h"
 
+#include "rules/SilentView.h"
+
 namespace pellora {
 
 std::array<std::array<std::uint8_t, BoardSize>, BoardSize> Occupied{};
@@ -24,18 +26,7 @@ std::array<std::array<const TBitmap*, FrameCount>, ColorCount> BallFrames{};
 
 namespace {
 
-// Until the main window sets itself, nothing is shown and nothing is written; a record counts as saved.
-class SilentView final : public GameView {
-public:
-    void RepaintBoard() override {}
-    void DrawCellPicture(std::int32_t, std::int32_t, const TBitmap*) override {}
-    void SetScoreText(const std::string&) override {}
-    void SetRecordText(const std::string&) override {}
-    void SetStatusPicture(StatusPicture) override {}
-    void ShowGameOver() override {}
-    bool SaveRecord(std::int32_t) override { return true; }
-};
-
+// Until the main window sets itself, nothing is shown and nothing is written.
 SilentView silentView;
 GameView* currentView = &silentView;
 
