@@ -24,7 +24,8 @@ inline constexpr std::string_view TutorialFile = "Tutorial.bmp";
 inline constexpr std::string_view GameOverFile = "GO.bmp";
 
 // Each colour's part of its frames' file names, colour 0 to 6; the letter case is the game's own.
-inline constexpr std::array<std::string_view, 7> BallColourTokens{"bl", "red", "yel", "gr", "ci", "Blu", "Vi"};
+inline constexpr std::array<std::string_view, 7> BallColourTokens{"bl", "red", "yel", "gr",
+                                                                  "ci", "Blu", "Vi"};
 inline constexpr int BallColours = static_cast<int>(BallColourTokens.size());
 inline constexpr int FramesPerBall = 3;
 

@@ -14,6 +14,10 @@ bool onSearchBoard(Cell cell) {
 
 constexpr std::int32_t GiveUpLabel = 10 * ObstacleLabel;
 
+bool ballOn(Cell cell) {
+    return Occupied[cell.col][cell.row] != 0;
+}
+
 class Tracer {
 public:
     Tracer(const WaveGrid& wave, std::int32_t routeLength) : wave_(wave), routeLength_(routeLength) {}
@@ -106,7 +110,7 @@ LiteralTrace traceRouteLiterally(const WaveGrid& wave, Cell goal) {
 
 std::optional<std::int32_t> shortestRoute(Cell from, Cell to, std::array<Cell, CellCount>& route) {
     BreadthFirst search;
-    searchBreadthFirst(from, [](Cell cell) { return Occupied[cell.col][cell.row] != 0; }, search, to);
+    searchBreadthFirst(from, ballOn, search, to);
     const std::int32_t steps = search.distance[to.col][to.row];
     if (steps <= 0) {
         return std::nullopt;
@@ -126,7 +130,7 @@ std::optional<std::int32_t> shortestDistance(Cell from, Cell to) {
 
 std::vector<std::pair<Cell, std::int32_t>> reachableCells(Cell from) {
     BreadthFirst search;
-    searchBreadthFirst(from, [](Cell cell) { return Occupied[cell.col][cell.row] != 0; }, search);
+    searchBreadthFirst(from, ballOn, search);
     std::vector<std::pair<Cell, std::int32_t>> found;
     for (std::int32_t col = 0; col < BoardSize; ++col) {
         for (std::int32_t row = 0; row < BoardSize; ++row) {

@@ -58,8 +58,7 @@ LiteralTrace traceRouteLiterally(const WaveGrid& wave, Cell goal);
 
 // ---- A plain breadth-first search ----
 
-template <typename T>
-using CellGrid = std::array<std::array<T, BoardSize>, BoardSize>; // [col][row]
+template <typename T> using CellGrid = std::array<std::array<T, BoardSize>, BoardSize>; // [col][row]
 
 struct BreadthFirst {
     CellGrid<std::int32_t> distance; // steps from the start; -1 where it did not reach

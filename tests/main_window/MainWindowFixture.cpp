@@ -34,15 +34,15 @@ QString ImagesFile(const std::string& spelledPath) {
 void WriteImagesFolder(const WorkingFolder& folder) {
     constexpr int Cell = pictures::CellPictureSize;
     constexpr int Status = pictures::StatusPictureSize;
-    folder.WriteBmp(ImagesFile(pictures::Spelled(pictures::ClearFile)), FilledImage(Cell, Cell, ClearColour));
+    folder.WriteBmp(PictureFile(pictures::ClearFile), FilledImage(Cell, Cell, ClearColour));
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
-            folder.WriteBmp(ImagesFile(PictureSet::BallFrameFileName(color, frame)),
+            folder.WriteBmp(PictureFile(pictures::BallFrameFile(color, frame)),
                             FilledImage(Cell, Cell, FrameColour(color, frame)));
         }
     }
     for (const StatusPicture status : {StatusPicture::Pick, StatusPicture::Going, StatusPicture::Picked}) {
-        folder.WriteBmp(ImagesFile(pictures::Spelled(pictures::StatusFiles.at(static_cast<std::size_t>(status)))),
+        folder.WriteBmp(PictureFile(pictures::StatusFiles.at(static_cast<std::size_t>(status))),
                         FilledImage(Status, Status, StatusColour(status)));
     }
     folder.WriteFile("Images/Rec.txt", "150\r\n");
