@@ -170,6 +170,10 @@ void EndGame();
 // the main window's close, the last chance a run has.
 void SavePendingRecord();
 
+// The record a run starts with, as read from the record file, 0 when none could be read: BestScore
+// becomes it. The record box is the window's to fill, with the line as read, before this.
+void TakeRecord(std::int32_t record);
+
 // Clears the board, Score 0 and its text, Moving and Selected false, five new balls, status Pick,
 // a full repaint. Leaves the record alone.
 void NewGame();

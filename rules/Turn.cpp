@@ -1,5 +1,5 @@
 // The end of a turn and of a game: the landing of a moved ball, the new balls, the end of a game
-// and the start of the next.
+// and the start of the next, and the record a game has to beat.
 #include "rules/Game.h"
 
 #include <algorithm>
@@ -81,6 +81,10 @@ void SavePendingRecord() {
     if (PendingRecord) {
         saveRecord(*PendingRecord);
     }
+}
+
+void TakeRecord(std::int32_t record) {
+    BestScore = record;
 }
 
 void NewGame() {
