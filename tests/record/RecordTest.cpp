@@ -2,9 +2,9 @@
 // working folder, and other processes where a second copy of the game or a denial is needed.
 #include "record/Record.h"
 
-#include "Children.h"
-#include "Scratch.h"
+#include "tests/support/Children.h"
 #include "tests/support/FailingCalls.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/Stalls.h"
 
 #include <cerrno>
