@@ -29,9 +29,10 @@ public:
     // In this order: ClearPicture made 40 × 40 and loaded from "Images\Clear.bmp"; the 21 ball frames
     // made 40 × 40, colour by colour; the 3 status pictures made 150 × 150; the status pictures loaded
     // (Pick, Going, Picked); the ball frames loaded in the order they were made. The empty cell and the
-    // frames are lent to the rules (SetCellPictures) as soon as they exist. Every picture is loaded: one whose load fails, or whose
-    // file holds no picture at all (0 bytes), shows its stand-in (StandInPictures.h) and the others are
-    // their files'. Then the first failure, if any, is thrown; an empty file is none.
+    // frames are lent to the rules (SetCellPictures) as soon as they exist. Every picture is loaded:
+    // one whose load fails, or whose file holds no picture at all (0 bytes), shows its stand-in
+    // (StandInPictures.h) and the others are their files'. Then the first failure, if any, is thrown;
+    // an empty file is none.
     void CreateAndLoad();
 
     // After a CreateAndLoad that stopped part way: makes what was never made, and gives every picture
