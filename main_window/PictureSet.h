@@ -45,8 +45,8 @@ public:
     void CompactStatusPictures();
 
     // Takes the empty cell and the ball frames back from the rules (WithdrawCellPictures), then releases
-    // ClearPicture and the ball frames colour by colour. The status pictures stay: setting the status still works. Nothing is drawn from a
-    // released set.
+    // ClearPicture and the ball frames colour by colour. The status pictures stay: setting the status
+    // still works. Nothing is drawn from a released set.
     void Release();
     bool Released() const { return released_; }
 
