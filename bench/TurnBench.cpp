@@ -10,7 +10,7 @@
 #include "bench/CountingView.h"
 #include "bench/Timing.h"
 #include "bench/Arguments.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "rules/Game.h"
 
 #include <algorithm>

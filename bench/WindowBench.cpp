@@ -16,8 +16,8 @@
 //    the board to the server and the server's own drawing.
 #include "main_window/PictureSet.h"
 #include "main_window/Unit1.h"
-#include "platform/BmpDecoder.h"
-#include "platform/Random.h"
+#include "platform/core/BmpDecoder.h"
+#include "platform/core/Random.h"
 #include "rules/Game.h"
 
 #include <QApplication>

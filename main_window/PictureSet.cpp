@@ -1,7 +1,7 @@
 #include "main_window/PictureSet.h"
 
 #include "main_window/StandInPictures.h"
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <algorithm>
 #include <exception>

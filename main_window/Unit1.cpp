@@ -3,8 +3,8 @@
 
 #include "main_window/EmbeddedPictures.h"
 #include "main_window/Unit1Layout.h"
-#include "platform/Failure.h"
-#include "platform/Random.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Random.h"
 #include "record/Record.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "platform/Bitmap.h"
 
-#include "platform/BmpDecoder.h"
-#include "platform/Failure.h"
-#include "platform/Paths.h"
+#include "platform/core/BmpDecoder.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Paths.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/ErrorReport.h"
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 // close of any descriptor of the folder, which the file layer opens and closes at every save.
 #include "record/FolderLock.h"
 
-#include "platform/IoError.h"
+#include "platform/core/IoError.h"
 
 #include <cerrno>
 #include <fcntl.h>

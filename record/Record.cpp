@@ -4,7 +4,7 @@
 // only the first line counts and the new line is written in one piece.
 #include "record/Record.h"
 
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 #include "record/FolderLock.h"
 #include "record/StrToInt.h"
 #include "rules/Game.h"

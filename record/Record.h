@@ -7,7 +7,7 @@
 // that makes a later call fail for that reason alone.
 #pragma once
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>

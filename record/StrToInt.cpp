@@ -2,7 +2,7 @@
 // kept exactly, down to the blanks: only leading ones were ever skipped.
 #include "record/StrToInt.h"
 
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <string>
 

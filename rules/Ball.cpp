@@ -1,5 +1,5 @@
 // How a ball comes into being: its creation and its placement on a random empty cell.
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "rules/Game.h"
 
 namespace pellora {

@@ -4,7 +4,7 @@
 #include "assets/BmpWriter.h"
 
 #include "assets/Quantiser.h"
-#include "platform/BmpDecoder.h"
+#include "platform/core/BmpDecoder.h"
 
 #include <QImage>
 #include <algorithm>

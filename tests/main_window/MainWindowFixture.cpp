@@ -1,7 +1,7 @@
 #include "tests/main_window/MainWindowFixture.h"
 
 #include "main_window/PictureSet.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 #include <random>
 

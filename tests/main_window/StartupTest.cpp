@@ -2,7 +2,7 @@
 // set up to be played, with a record of 0 and stand-ins for the pictures that could not be loaded
 // (one bad picture file among good ones: PictureSetTest.cpp).
 #include "main_window/StandInPictures.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"

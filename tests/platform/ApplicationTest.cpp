@@ -2,7 +2,7 @@
 // window closes.
 #include "platform/Application.h"
 
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
 #include "tests/support/Windows.h"

@@ -2,7 +2,7 @@
 // of few colours compact without changing a pixel.
 #include "platform/Bitmap.h"
 
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 #include "tests/support/Stalls.h"
 #include "tests/support/WorkingFolder.h"
 

@@ -1,7 +1,7 @@
 // The small controls: picture clicks and fitting, the read-only box and the bevel's edges.
 #include "platform/Bevel.h"
 #include "platform/Edit.h"
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 #include "platform/Image.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"

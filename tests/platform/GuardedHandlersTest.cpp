@@ -2,7 +2,7 @@
 // report, and the layer goes on.
 #include "platform/BitBtn.h"
 #include "platform/DrawGrid.h"
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Timer.h"

@@ -8,8 +8,8 @@
 // Both ways a record is saved are tried: a new file renamed over the old one, which leaves exactly
 // the digits and CR LF, and, in a folder that takes no new file, the record written over the old
 // one in place, whose first line (the only one that counts) is the record.
-#include "Children.h"
-#include "Scratch.h"
+#include "tests/support/Children.h"
+#include "tests/support/Scratch.h"
 #include "record/Record.h"
 #include "rules/Game.h"
 

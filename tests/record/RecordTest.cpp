@@ -2,8 +2,8 @@
 // working folder, and other processes where a second copy of the game or a denial is needed.
 #include "record/Record.h"
 
-#include "Children.h"
-#include "Scratch.h"
+#include "tests/support/Children.h"
+#include "tests/support/Scratch.h"
 #include "rules/Game.h"
 #include "tests/support/FailingCalls.h"
 #include "tests/support/Stalls.h"

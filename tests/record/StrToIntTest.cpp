@@ -1,7 +1,7 @@
 // The record line's conversion, one row per form a hand-edited or old record file can hold.
 #include "record/StrToInt.h"
 
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

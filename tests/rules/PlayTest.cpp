@@ -2,7 +2,7 @@
 // test: it replays the generator's draws itself and so knows where every new ball goes, which runs
 // leave and what they score.
 #include "RulesFixture.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The recording view, the scripted generator and the board written as text.
 #include "RulesFixture.h"
 
-#include "platform/Failure.h"
-#include "platform/Random.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Random.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // real. One guard at a time.
 #pragma once
 
-#include "platform/SystemCalls.h"
+#include "platform/core/SystemCalls.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <algorithm>
 #include <cstdlib>

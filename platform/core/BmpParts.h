@@ -1,9 +1,9 @@
 // The pieces the BMP decoder's sources share: a bounded byte reader, the palette lookup and the
-// run-length decoder. Internal to the decoder; the game uses platform/BmpDecoder.h.
+// run-length decoder. Internal to the decoder; the game uses platform/core/BmpDecoder.h.
 #pragma once
 
-#include "platform/BmpDecoder.h"
-#include "platform/Failure.h"
+#include "platform/core/BmpDecoder.h"
+#include "platform/core/Failure.h"
 
 #include <cstddef>
 #include <cstdint>

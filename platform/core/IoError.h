@@ -6,7 +6,7 @@
 // becomes one of them.
 #pragma once
 
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,8 @@
 // The BMP decoder: headers, colour table, masks and uncompressed rows. Run-length streams are
 // decoded in BmpRunLength.cpp.
-#include "platform/BmpDecoder.h"
+#include "platform/core/BmpDecoder.h"
 
-#include "platform/BmpParts.h"
+#include "platform/core/BmpParts.h"
 
 #include <array>
 #include <bit>

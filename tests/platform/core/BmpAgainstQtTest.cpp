@@ -1,7 +1,7 @@
 // Every good fixture decoded by our reader and by Qt's, pixel for pixel, plus the pixels written by
 // hand where Qt cannot be the judge.
 #include "BmpFixtures.h"
-#include "platform/BmpDecoder.h"
+#include "platform/core/BmpDecoder.h"
 
 #include <QImage>
 #include <cstdio>

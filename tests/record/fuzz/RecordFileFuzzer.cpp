@@ -6,7 +6,7 @@
 // the second reading in ReferenceRecord.h. Inputs longer than the file's buffer make lines that cross
 // its refills and the read limit (run with -max_len above RecordLineLimit).
 #include "ReferenceRecord.h"
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 #include "record/Record.h"
 #include "rules/Game.h"
 

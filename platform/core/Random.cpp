@@ -1,6 +1,6 @@
 // The generator is a Mersenne Twister: fast, well distributed, and the same draws for the same
 // seed on every machine, which the tests of the turn sequence rely on.
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 #include <chrono>
 #include <random>

@@ -1,6 +1,6 @@
 // The messages are the ones players of the game have always read; the codes behind them come from
 // the system the game first ran on, so Linux's errno values are translated rather than shown.
-#include "platform/IoError.h"
+#include "platform/core/IoError.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,9 +1,9 @@
 // The text file layer under the record: its line rule, its rewrites that never expose half a file,
 // and the messages its failures carry.
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
-#include "Scratch.h"
-#include "platform/IoError.h"
+#include "tests/support/Scratch.h"
+#include "platform/core/IoError.h"
 
 #include <gtest/gtest.h>
 #include <string>

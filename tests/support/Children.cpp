@@ -1,8 +1,8 @@
 // Children report through a pipe and end with _exit, so that nothing of the test framework runs
 // twice (no second report, no flushing of the parent's buffered output).
-#include "Children.h"
+#include "tests/support/Children.h"
 
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,5 +1,5 @@
 // Run-length encoded BMP pixels (RLE8 and RLE4).
-#include "platform/BmpParts.h"
+#include "platform/core/BmpParts.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // libFuzzer entry for the BMP decoder: any bytes must give a picture that keeps the decoder's
 // promises or one of its two failures, and nothing else: no crash, no other exception, no read or
 // write outside the buffers (the sanitizers watch those).
-#include "platform/BmpDecoder.h"
-#include "platform/Failure.h"
+#include "platform/core/BmpDecoder.h"
+#include "platform/core/Failure.h"
 
 #include <cstddef>
 #include <cstdint>

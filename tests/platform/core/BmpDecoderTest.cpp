@@ -1,9 +1,9 @@
 // Bad BMP files and the decoder's defined results where the format leaves room: each case is a row
 // of bytes written here, with the exact failure or the exact pixels it must give.
-#include "platform/BmpDecoder.h"
+#include "platform/core/BmpDecoder.h"
 
 #include "BmpFixtures.h"
-#include "platform/Failure.h"
+#include "platform/core/Failure.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // throws IoFailure with the code and message of IoError.h, and nothing after the failed step is done.
 #pragma once
 
-#include "platform/IoError.h"
+#include "platform/core/IoError.h"
 
 #include <cstddef>
 #include <filesystem>

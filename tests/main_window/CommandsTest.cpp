@@ -2,12 +2,12 @@
 // answers to the question, a double click, a restart over a record or during a move, the help window
 // through its picture, and the end of a game shown from the move's tick.
 #include "platform/MessageDialog.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "record/Record.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
-#include "tests/record/Children.h"
+#include "tests/support/Children.h"
 #include "tests/side_windows/ModalPlay.h"
 #include "tests/support/FailingCalls.h"
 #include "tests/support/Printers.h"

@@ -8,11 +8,11 @@
 // A folder that takes no new file leaves only the file itself to write. Its new text is written over
 // the old one in one call before the file is cut to length, so that for a reader of the first line
 // no instant shows anything but the old line or the new one; a power loss may still lose the new one.
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
-#include "platform/IoError.h"
-#include "platform/Paths.h"
-#include "platform/SystemCalls.h"
+#include "platform/core/IoError.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SystemCalls.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // spells (TryStrToInt, StrToInt), held against the second reading in ReferenceRecord.h. The input
 // is tried whole, as a line of any bytes, and cut at its line end, as ReadRecord would see it.
 #include "ReferenceRecord.h"
-#include "platform/Failure.h"
-#include "platform/TextFile.h"
+#include "platform/core/Failure.h"
+#include "platform/core/TextFile.h"
 #include "record/StrToInt.h"
 
 #include <cstddef>
