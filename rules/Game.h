@@ -112,8 +112,8 @@ extern std::int32_t SelCol;    // the picked ball's cell; during a move, its sta
 extern std::int32_t SelRow;
 extern bool Moving;            // a move animation is under way
 extern std::int32_t PathCount; // walk ticks still to come in the move under way
-// The route of the move under way, as TryMove found it: search coordinates (board + 1), entries
-// 1..PathCount - 1 from the goal's neighbour back to the start cell. Only the rules read it.
+// The route of the move under way, as TryMove found it: search coordinates (board + 1), entry 1 the
+// goal's neighbour, the entry of the move's last step the start cell. Only the rules read it.
 extern RouteArray PathX;
 extern RouteArray PathY;
 extern std::int32_t LastCol; // the cell CheckLines tests next
@@ -222,8 +222,8 @@ void StartFirstGame();
 void SetBestScore(std::int32_t record);
 
 // Puts the board model and the game state back to their program-start values: every ball released,
-// every cell empty, every score, flag, coordinate, route entry and mark zero. BallFrames and the
-// view are left alone: they belong to the picture set and the main window, which set them once.
+// every cell empty, every score, flag, coordinate, route entry and mark zero. The lent pictures and
+// the view are left alone: they belong to the picture set and the main window, which set them once.
 // For tests and for the start of a run.
 void ResetGame();
 
