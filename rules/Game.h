@@ -112,8 +112,8 @@ extern std::int32_t SelCol;    // the picked ball's cell; during a move, its sta
 extern std::int32_t SelRow;
 extern bool Moving;            // a move animation is under way
 extern std::int32_t PathCount; // walk ticks still to come in the move under way
-// The route of the move under way, as TryMove found it: search coordinates (board + 1), entry 1 the
-// goal's neighbour, the entry of the move's last step the start cell. Only the rules read it.
+// The route of the move under way, as TryMove found it, in search coordinates (board + 1): for a move
+// of N steps, entries 1 to N from the goal's neighbour back to the start cell. Only the rules read it.
 extern RouteArray PathX;
 extern RouteArray PathY;
 extern std::int32_t LastCol; // the cell CheckLines tests next
