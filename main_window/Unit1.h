@@ -9,7 +9,9 @@
 //   Play.cpp          the picks on the board and the two animation timers, forwarded to rules/Pick.cpp
 //   BoardView.cpp     the cells painted from the model, and the view operations the rules call
 //   Commands.cpp      the three command pictures: restart, help, quit
-//   PictureSet.h      the pictures of the Images folder, lent to the rules for the cells
+//   PictureSet.h      the pictures of the Images folder, lent to the rules for the cells, with their
+//                     stand-ins (StandInPictures.h); the wall and command pictures built into the
+//                     program (EmbeddedPictures.h)
 #pragma once
 
 #include "main_window/PictureSet.h"
