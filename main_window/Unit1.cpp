@@ -184,19 +184,14 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     FirstFailure failure;
-    Score = 0;
     Randomize();
     // A record that cannot be read counts as 0; the record box keeps what the read left there.
-    failure.Attempt([] { ReadRecord(); }, [] { BestScore = 0; });
-    Moving = false;
+    failure.Attempt([] { ReadRecord(); }, [] { SetBestScore(0); });
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
     // Once the event loop runs, with the splash up: it need not wait for this.
     QTimer::singleShot(0, this, [this] { pictures_.CompactStatusPictures(); });
     DrawGrid1->SetDefaultDrawing(false);
-    for (int ball = 0; ball < BallsAtStart; ++ball) {
-        AddRandomBall();
-    }
-    SetStatusPicture(StatusPicture::Pick);
+    StartFirstGame();
     failure.ThrowIfAny();
 }
 
