@@ -184,7 +184,6 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     FirstFailure failure;
-    Score = 0;
     Randomize();
     // A record that cannot be read counts as 0. A line that spells no record is in the record box
     // before it is converted, so the player has it before them when told why it counts as 0; a file
@@ -193,18 +192,14 @@ void TForm1::FormCreate() {
         [this] {
             const RecordLine line = ReadRecord();
             SetRecordText(line.shown);
-            TakeRecord(RecordValue(line));
+            SetBestScore(RecordValue(line));
         },
-        [] { TakeRecord(0); });
-    Moving = false;
+        [] { SetBestScore(0); });
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
     // Once the event loop runs, with the splash up: it need not wait for this.
     QTimer::singleShot(0, this, [this] { pictures_.CompactStatusPictures(); });
     DrawGrid1->SetDefaultDrawing(false);
-    for (int ball = 0; ball < BallsAtStart; ++ball) {
-        AddRandomBall();
-    }
-    SetStatusPicture(StatusPicture::Pick);
+    StartFirstGame();
     failure.ThrowIfAny();
 }
 
