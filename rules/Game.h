@@ -218,7 +218,7 @@ void NewGame();
 void StartFirstGame();
 
 // The record the run starts from: the record file's value, or 0 when it could not be read. Shows
-// nothing: the record box keeps what the reading showed.
+// nothing: the record box is the window's to fill, with the line as read, before this.
 void SetBestScore(std::int32_t record);
 
 // Puts the board model and the game state back to their program-start values: every ball released,
