@@ -34,7 +34,7 @@ void PictureSet::CreateAndLoad() {
             frame = makePicture(CellPictureSize);
         }
     }
-    publishBallFrames();
+    lendCellPictures();
     for (auto& status : StatusPictures) {
         status = makePicture(StatusPictureSize);
     }
@@ -71,11 +71,12 @@ void PictureSet::UseStandInsForMissing() {
     for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
         standIn(StatusPictures[status], StatusPictureSize, StandInStatus(static_cast<StatusPicture>(status)));
     }
-    publishBallFrames();
+    lendCellPictures();
 }
 
 void PictureSet::Release() {
     released_ = true;
+    WithdrawCellPictures(ClearPicture.get(), ballFrameTable());
     const auto release = [this](std::unique_ptr<TBitmap>& picture) {
         std::erase(loaded_, picture.get());
         picture.reset();
@@ -83,10 +84,6 @@ void PictureSet::Release() {
     release(ClearPicture);
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
-            // Only its own frames: another set may have published since.
-            if (BallFrames[color][frame] == BallFramePictures[color][frame].get()) {
-                BallFrames[color][frame] = nullptr;
-            }
             release(BallFramePictures[color][frame]);
         }
     }
@@ -130,12 +127,18 @@ void PictureSet::load(TBitmap& picture, const std::string& spelledPath,
     loaded_.push_back(&picture);
 }
 
-void PictureSet::publishBallFrames() {
+BallFrameTable PictureSet::ballFrameTable() const {
+    BallFrameTable frames{};
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
-            BallFrames[color][frame] = BallFramePictures[color][frame].get();
+            frames[color][frame] = BallFramePictures[color][frame].get();
         }
     }
+    return frames;
+}
+
+void PictureSet::lendCellPictures() {
+    SetCellPictures(ClearPicture.get(), ballFrameTable());
 }
 
 } // namespace pellora

@@ -29,23 +29,25 @@ public:
 
     // In this order: ClearPicture made 40 × 40 and loaded from "Images\Clear.bmp"; the 21 ball frames
     // made 40 × 40, colour by colour; the 3 status pictures made 150 × 150; the status pictures loaded
-    // (Pick, Going, Picked); the ball frames loaded in the order they were made. The rules' BallFrames
-    // point at the frames as soon as they exist. Every picture is loaded: one whose load fails, or whose
-    // file holds no picture at all (0 bytes), shows its stand-in (StandInPictures.h) and the others are
-    // their files'. Then the first failure, if any, is thrown; an empty file is none.
+    // (Pick, Going, Picked); the ball frames loaded in the order they were made. The empty cell and the
+    // frames are lent to the rules (SetCellPictures) as soon as they exist. Every picture is loaded:
+    // one whose load fails, or whose file holds no picture at all (0 bytes), shows its stand-in
+    // (StandInPictures.h) and the others are their files'. Then the first failure, if any, is thrown;
+    // an empty file is none.
     void CreateAndLoad();
 
     // After a CreateAndLoad that stopped part way: makes what was never made, and gives every picture
-    // not shown from its file its stand-in. Pictures shown from their files stay as they are.
+    // not shown from its file its stand-in, and lends them all to the rules. Pictures shown from their
+    // files stay as they are.
     void UseStandInsForMissing();
 
     // Keeps the status pictures compact (TBitmap::Compact): they are drawn only when the status
     // changes, and the status box shares the one it shows. The same pixels either way.
     void CompactStatusPictures();
 
-    // Releases ClearPicture, then the ball frames colour by colour, and takes them from the rules'
-    // BallFrames. The status pictures stay: setting the status still works. Nothing is drawn from a
-    // released set.
+    // Takes the empty cell and the ball frames back from the rules (WithdrawCellPictures), then releases
+    // ClearPicture and the ball frames colour by colour. The status pictures stay: setting the status
+    // still works. Nothing is drawn from a released set.
     void Release();
     bool Released() const { return released_; }
 
@@ -57,14 +59,16 @@ public:
     static std::string BallFrameFileName(int color, int frame);
 
     std::unique_ptr<TBitmap> ClearPicture;
-    // What the rules know as BallFrames[Color][Frame].
+    // What the rules know as BallFrames[Color][Frame]; ClearPicture is their EmptyCellPicture.
     std::array<std::array<std::unique_ptr<TBitmap>, FrameCount>, ColorCount> BallFramePictures;
     // Indexed by StatusPicture: Pick, Going, Picked.
     std::array<std::unique_ptr<TBitmap>, 3> StatusPictures;
 
 private:
     void load(TBitmap& picture, const std::string& spelledPath, const std::function<QImage()>& standIn);
-    void publishBallFrames();
+    // The ball frames as the rules know them.
+    BallFrameTable ballFrameTable() const;
+    void lendCellPictures();
 
     std::vector<const TBitmap*> loaded_;
     std::optional<std::string> firstFailure_;

@@ -184,19 +184,22 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     FirstFailure failure;
-    Score = 0;
     Randomize();
-    // A record that cannot be read counts as 0; the record box keeps what the read left there.
-    failure.Attempt([] { ReadRecord(); }, [] { BestScore = 0; });
-    Moving = false;
+    // A record that cannot be read counts as 0. A line that spells no record is in the record box
+    // before it is converted, so the player has it before them when told why it counts as 0; a file
+    // that cannot be read leaves the box as it is.
+    failure.Attempt(
+        [this] {
+            const RecordLine line = ReadRecord();
+            SetRecordText(line.shown);
+            SetBestScore(RecordValue(line));
+        },
+        [] { SetBestScore(0); });
     failure.Attempt([this] { pictures_.CreateAndLoad(); }, [this] { pictures_.UseStandInsForMissing(); });
     // Once the event loop runs, with the splash up: it need not wait for this.
     QTimer::singleShot(0, this, [this] { pictures_.CompactStatusPictures(); });
     DrawGrid1->SetDefaultDrawing(false);
-    for (int ball = 0; ball < BallsAtStart; ++ball) {
-        AddRandomBall();
-    }
-    SetStatusPicture(StatusPicture::Pick);
+    StartFirstGame();
     failure.ThrowIfAny();
 }
 

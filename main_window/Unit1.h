@@ -1,6 +1,17 @@
 // TForm1, the main window: the board, the score and record boxes, the status picture and the command
 // pictures over the stone wall. It is the rules' view: everything the rules show goes through the
-// GameView operations below, each done before it returns.
+// GameView operations below, each done before it returns. It changes no game state itself: its
+// handlers hand each pick and tick to the rules.
+//
+// Where TForm1 lives:
+//   Unit1.cpp         the components built and laid out, the start of a run (FormCreate) and its end
+//   Unit1Layout.h     every position, size, colour and text of the layout
+//   Play.cpp          the picks on the board and the two animation timers, forwarded to rules/Pick.cpp
+//   BoardView.cpp     the cells painted from the model, and the view operations the rules call
+//   Commands.cpp      the three command pictures: restart, help, quit
+//   PictureSet.h      the pictures of the Images folder, lent to the rules for the cells, with their
+//                     stand-ins (StandInPictures.h); the wall and command pictures built into the
+//                     program (EmbeddedPictures.h)
 #pragma once
 
 #include "main_window/PictureSet.h"
@@ -41,18 +52,18 @@ public:
     bool SaveRecord(std::int32_t record) override;
 
     // The components, in the order the window declares them; Qt owns them through their parent.
-    TDrawGrid* DrawGrid1 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TTimer* Timer1 = nullptr;
-    TTimer* Timer2 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image5 = nullptr;
-    TEdit* Edit2 = nullptr;
+    TDrawGrid* DrawGrid1 = nullptr; // the 9 × 9 board: its cells, the current cell, the picks
+    TBevel* Bevel1 = nullptr;       // the sunken frame around the board
+    TTimer* Timer1 = nullptr;       // the pulse of the picked ball
+    TTimer* Timer2 = nullptr;       // the walk of a moving ball
+    TEdit* Edit1 = nullptr;         // the score box
+    TBevel* Bevel2 = nullptr;       // the sunken frame around the right-hand column
+    TImage* Image1 = nullptr;       // the status picture: Pick, Going or Picked
+    TImage* Image2 = nullptr;       // the restart command
+    TImage* Image3 = nullptr;       // the help command
+    TImage* Image4 = nullptr;       // the quit command
+    TImage* Image5 = nullptr;       // the stone wall behind everything
+    TEdit* Edit2 = nullptr;         // the record box
 
 protected:
     // The first showing puts the stone wall and the command pictures in place.
@@ -69,14 +80,12 @@ private:
     // Paints a cell from the board model: its ball's picture or the empty cell, at (41·col, 41·row),
     // and the focus rectangle when it is focused.
     void DrawGrid1DrawCell(int col, int row, const QRect& rect, GridDrawState state);
-    // A pick on the board: a ball is selected (the one selected before back on its first frame), an
-    // empty cell becomes the goal of the selected ball's move when a route leads there. During a move
-    // every pick is ignored; the current cell still follows it.
+    // A pick on the board, handed to the rules (PickCell). The current cell follows it whatever the
+    // rules make of it, also during a move, when they ignore it.
     void DrawGrid1SelectCell(int col, int row, bool& canSelect);
-    // The pulse: the selected ball steps to its next frame and is drawn on its cell.
+    // The pulse of the picked ball (PulseStep).
     void Timer1Timer();
-    // The walk: the moving ball one route cell further each tick, the landing on the tick after the
-    // last cell, then the whole board repainted and the status Pick.
+    // The walk of a moving ball and its landing (WalkStep).
     void Timer2Timer();
     // The command pictures: restart and quit after the player confirms, help at once.
     void Image2Click();
@@ -91,8 +100,6 @@ private:
     // Names for screen readers on the board, the command pictures and the boxes; tooltips on the command
     // pictures alone.
     void nameForScreenReaders();
-    // Draws `picture` on the cell of route entry `entry` (search coordinates, 1-based).
-    void drawRouteCell(std::int32_t entry, const TBitmap* picture);
     bool canDraw() const { return !pictures_.Released(); }
 
     PictureSet pictures_;

@@ -4,10 +4,10 @@
 // only the first line counts and the new line is written in one piece.
 #include "record/Record.h"
 
+#include "platform/core/Failure.h"
 #include "platform/core/Paths.h"
 #include "record/FolderLock.h"
 #include "record/StrToInt.h"
-#include "rules/Game.h"
 
 #include <exception>
 #include <filesystem>
@@ -22,9 +22,9 @@ namespace {
 
 FolderLock folderLock;
 
-// The last ReadRecord found a record file it could not read or convert. The game then plays with a
-// record of 0, and the first save would silently replace what may be a player's record written by
-// hand or by an editor ("150" and a lone LF); so that save keeps it.
+// The last ReadRecord found a record file it could not read, or whose line spells no record. The game
+// then plays with a record of 0, and the first save would silently replace what may be a player's
+// record written by hand or by an editor ("150" and a lone LF); so that save keeps it.
 bool keepUnreadRecord = false;
 
 void holdFolder() {
@@ -48,23 +48,28 @@ std::string ShownLine(const TextLine& line) {
     return line.text.substr(0, ShownLineLength) + std::string(CutMarker);
 }
 
-void ReadRecord() {
+RecordLine ReadRecord() {
     keepUnreadRecord = false;
     try {
         holdFolder();
         RecFile.Reset();
         const TextLine line = RecFile.ReadLine(RecordLineLimit);
-        const std::string shown = ShownLine(line);
-        View().SetRecordText(shown);
-        const auto value = line.cut ? std::nullopt : TryStrToInt(line.text);
-        if (!value) {
-            throw Failure(NotAnIntegerMessage(shown));
+        RecordLine read{ShownLine(line), line.cut ? std::nullopt : TryStrToInt(line.text)};
+        if (!read.value) {
+            keepUnreadRecord = recordEntryExists();
         }
-        BestScore = *value;
+        return read;
     } catch (...) {
         keepUnreadRecord = recordEntryExists();
         throw;
     }
+}
+
+std::int32_t RecordValue(const RecordLine& line) {
+    if (!line.value) {
+        throw Failure(NotAnIntegerMessage(line.shown));
+    }
+    return *line.value;
 }
 
 SaveReport SaveRecord(std::int32_t record) {

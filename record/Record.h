@@ -39,18 +39,29 @@ std::string ShownLine(const TextLine& line);
 // closed: a save writes the whole file and closes it.
 extern TextFile RecFile;
 
+// What ReadRecord found on the record file's first line.
+struct RecordLine {
+    // ShownLine of it: what the record box shows.
+    std::string shown;
+    // The integer the whole line spells (TryStrToInt); nothing for a line that spells none or was cut.
+    std::optional<std::int32_t> value;
+};
+
 // Takes hold of the Images folder, then opens the record file and reads its first line (up to its
-// first CR or Ctrl-Z, at most RecordLineLimit bytes of it, bytes as they are). Shows ShownLine of it
-// through View().SetRecordText, and only then sets BestScore to its integer value (TryStrToInt).
-// Throws, leaving BestScore as it was:
-// - IoFailure, before anything is shown: "Invalid filename" when the Images folder is missing,
-//   "File not found" when the file is, "File access denied" when it may not be read or is no regular
-//   file (a FIFO, a device, a socket: refused at once, never waited on), the message of any other
-//   failed step. The folder stays held whenever it exists, so a later save can create the file.
-// - Failure(NotAnIntegerMessage(ShownLine)) after the line is shown, for a line that spells no
-//   integer or was cut.
+// first CR or Ctrl-Z, at most RecordLineLimit bytes of it, bytes as they are). Shows nothing and sets
+// nothing of the game: the caller shows `shown` first, and only then takes the record (RecordValue),
+// so that a line that spells no record is on the screen when the player reads why.
+// Throws IoFailure, having read no line: "Invalid filename" when the Images folder is missing, "File
+// not found" when the file is, "File access denied" when it may not be read or is no regular file (a
+// FIFO, a device, a socket: refused at once, never waited on), the message of any other failed step.
+// The folder stays held whenever it exists, so a later save can create the file.
+// A line that spells no record is no failure of the read; the next save keeps that file, as it keeps
+// one that could not be read.
 // When no other copy is running, it also removes what saves killed midway left in the folder.
-void ReadRecord();
+RecordLine ReadRecord();
+
+// The record `line` spells; throws Failure(NotAnIntegerMessage(line.shown)) when it spells none.
+std::int32_t RecordValue(const RecordLine& line);
 
 // What a save did.
 struct SaveReport {
@@ -62,9 +73,9 @@ struct SaveReport {
 
 // Replaces the record file's content with `record` in decimal digits ("-" first when negative) and
 // CR LF, and puts it on the disk before returning. Works whether or not ReadRecord succeeded.
-// - A file that the last ReadRecord found but could not read or convert is a player's record all the
-//   same: before the first save replaces it, it is kept whole as "Images\Rec.txt.bak" (replacing an
-//   older one), on the disk. A missing file is simply created.
+// - A file that the last ReadRecord found but could not read, or whose line spells no record, is a
+//   player's record all the same: before the first save replaces it, it is kept whole as
+//   "Images\Rec.txt.bak" (replacing an older one), on the disk. A missing file is simply created.
 // - A folder that takes no new file (one the player may not write) holding a record file that may be
 //   written gets the record written in place, unless the old file has to be kept, which needs a new
 //   file.

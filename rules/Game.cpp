@@ -1,4 +1,5 @@
-// The program-wide board model and game state, and the view the rules talk to.
+// The program-wide board model and game state, the pictures lent to the rules, and the view the rules
+// talk to.
 #include "rules/Game.h"
 
 #include "rules/SilentView.h"
@@ -22,7 +23,8 @@ std::int32_t LastCol = 0;
 std::int32_t LastRow = 0;
 std::array<std::uint8_t, BoardSize> LineMarks{};
 bool LineRemoved = false;
-std::array<std::array<const TBitmap*, FrameCount>, ColorCount> BallFrames{};
+BallFrameTable BallFrames{};
+const TBitmap* EmptyCellPicture = nullptr;
 
 namespace {
 
@@ -55,6 +57,28 @@ void ResetGame() {
     LastRow = 0;
     LineMarks = {};
     LineRemoved = false;
+}
+
+void SetCellPictures(const TBitmap* emptyCell, const BallFrameTable& ballFrames) {
+    EmptyCellPicture = emptyCell;
+    BallFrames = ballFrames;
+}
+
+void WithdrawCellPictures(const TBitmap* emptyCell, const BallFrameTable& ballFrames) {
+    if (EmptyCellPicture == emptyCell) {
+        EmptyCellPicture = nullptr;
+    }
+    for (std::size_t color = 0; color < BallFrames.size(); ++color) {
+        for (std::size_t frame = 0; frame < BallFrames[color].size(); ++frame) {
+            if (BallFrames[color][frame] == ballFrames[color][frame]) {
+                BallFrames[color][frame] = nullptr;
+            }
+        }
+    }
+}
+
+void SetBestScore(std::int32_t record) {
+    BestScore = record;
 }
 
 void SetView(GameView* view) {

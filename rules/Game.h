@@ -44,14 +44,15 @@ using WaveGrid = std::array<std::array<std::int32_t, BoardSize + 1>, BoardSize +
 // route search. A ball never changes its cell: a move ends with a new ball on the goal.
 class TBall {
 public:
-    // A new ball: every field zero, then Color := Random(7), Picture := BallFrames[Color][0],
-    // Phase := 1. Draws exactly one number from the generator.
+    // A new ball of a random colour, showing that colour's first frame (phase 1), its route
+    // search data all zero. Draws exactly one number from the generator, Random(7), for the colour.
     TBall();
 
     // Called on the picked ball at (fromCol, fromRow) with the empty goal (toCol, toRow), board
-    // coordinates. Finds the shortest route through empty cells; with one, starts the move:
-    // Picture := first frame, Phase := 1, Moving := true, PathX/PathY := RouteX/RouteY,
-    // LastCol/LastRow := goal, PathCount := RouteLength, Selected := false, status picture Going.
+    // coordinates. Finds the shortest route through empty cells; with one, starts the move: the ball
+    // shows its first frame again (phase 1), it is no longer picked but moving, the route becomes the
+    // walk's (PathX, PathY and PathCount, the route's length) and the goal the cell whose lines are
+    // tested at the landing (LastCol, LastRow), and the status picture shows Going.
     // Routes of up to MaxRouteSteps steps are taken; at a tie the route from the goal steps to the
     // first lower neighbour in the order right, down, left, up.
     // Without a route (goal labelled 999 or more, or the goal is the ball's own cell) only this
@@ -70,7 +71,9 @@ public:
     // directions right, down, left, up; the first chain that reaches the start fills RouteX/RouteY
     // (entries 1..RouteLength - 1, goal's end first) and sets RouteFound. A cell labelled 999 or
     // more never leads to the start, so from there it returns at once and writes nothing.
-    // Requires a Wave labelled by SpreadWave and RouteLength set to the goal's label.
+    // `stepsX` and `stepsY` hold the steps of the chain so far, entries 1..RouteLength - label; a
+    // search starts from empty ones. Requires a Wave labelled by SpreadWave and RouteLength set to
+    // the goal's label.
     void TraceRoute(std::int32_t col, std::int32_t row, std::int32_t label, RouteArray stepsX,
                     RouteArray stepsY);
 
@@ -83,8 +86,6 @@ public:
     std::int32_t StartCol = 0;
     std::int32_t GoalCol = 0;
     std::int32_t GoalRow = 0;
-    RouteArray TraceY{};
-    RouteArray TraceX{};
     RouteArray RouteX{};
     RouteArray RouteY{};
     WaveGrid Wave{};
@@ -110,16 +111,32 @@ extern bool Selected;          // a ball is picked and pulses
 extern std::int32_t SelCol;    // the picked ball's cell; during a move, its start cell
 extern std::int32_t SelRow;
 extern bool Moving;            // a move animation is under way
-extern std::int32_t PathCount; // animation ticks still to come in the move under way
-extern RouteArray PathX;       // the route of the move under way, 1-based search coordinates
+extern std::int32_t PathCount; // walk ticks still to come in the move under way
+// The route of the move under way, as TryMove found it, in search coordinates (board + 1): for a move
+// of N steps, entries 1 to N from the goal's neighbour back to the start cell. Only the rules read it.
+extern RouteArray PathX;
 extern RouteArray PathY;
 extern std::int32_t LastCol; // the cell CheckLines tests next
 extern std::int32_t LastRow;
 extern std::array<std::uint8_t, BoardSize> LineMarks; // marks of the line under test
 extern bool LineRemoved;                              // the last CheckLines took a run off
 
-// The ball pictures, [Color][Frame], filled by the picture set before the first ball is made.
-extern std::array<std::array<const TBitmap*, FrameCount>, ColorCount> BallFrames;
+// ---- The pictures of the cells, owned by the picture set and lent to the rules ----
+
+using BallFrameTable = std::array<std::array<const TBitmap*, FrameCount>, ColorCount>;
+
+// The ball pictures, [Color][Frame]: a ball takes its picture from here when it is made.
+extern BallFrameTable BallFrames;
+// The empty cell, drawn where a walking ball has just been.
+extern const TBitmap* EmptyCellPicture;
+
+// Lends the rules the pictures of the cells until WithdrawCellPictures; the caller keeps them alive
+// until then. Done before the first ball is made, as a ball made before has no picture.
+void SetCellPictures(const TBitmap* emptyCell, const BallFrameTable& ballFrames);
+// Takes back the pictures lent by SetCellPictures: each one the rules still hold becomes none (the
+// view draws nothing for none). A picture the rules no longer hold is left alone, as another owner
+// may have lent its own since.
+void WithdrawCellPictures(const TBitmap* emptyCell, const BallFrameTable& ballFrames);
 
 // ---- Operations ----
 
@@ -154,6 +171,27 @@ void ScanMarks(RunInfo& info);
 void RemoveRun(std::int32_t StepCol, std::int32_t StepRow, std::int32_t FirstCol, std::int32_t FirstRow,
                std::int32_t Steps);
 
+// ---- The turn as the player plays it: picks on the board and the ticks of the two animations ----
+
+// A pick of the cell (col, row), board coordinates, by a press or a key. During a move nothing
+// happens: the walk and the landing take the moving ball from (SelCol, SelRow), and a second move
+// must not start over the first. A ball becomes the picked one, and the status picture shows
+// Picked; the one picked before goes back to its first frame (phase 1), not drawn until its cell is
+// next painted. An empty cell, with a ball picked, is the goal of TryMove: the move starts when a
+// route leads there, and otherwise nothing changes. An empty cell with nothing picked does nothing.
+void PickCell(std::int32_t col, std::int32_t row);
+
+// One tick of the pulse: the picked ball steps to its next frame, 1 → 2 → 3 → 1, and is drawn on
+// its cell. Nothing without a picked ball.
+void PulseStep();
+
+// One tick of the walk. A move of N steps takes N + 1 ticks: the first draws the ball on its own
+// cell, each of the next N - 1 draws it on the next cell of its route and the empty cell where it
+// was, and the last draws the empty cell there, lands the ball (FinishMove), repaints the whole
+// board and shows Pick. The model keeps the ball on its start cell until the landing. Nothing
+// without a move under way, so a move stopped by a new game simply ends.
+void WalkStep();
+
 // Lands the moving ball on (LastCol, LastRow): a new ball there with the moving ball's looks, the
 // old one released, drawn on the goal, lines tested; then three new balls, or the end of the game
 // when too few cells are free. Requires Moving, the moving ball on (SelCol, SelRow), the goal empty.
@@ -174,9 +212,18 @@ void SavePendingRecord();
 // a full repaint. Leaves the record alone.
 void NewGame();
 
+// The first game of a run, set up while its window is not shown yet: Score 0, nothing moving, five
+// new balls and the status picture Pick; no text and no repaint, as the window shows them when it
+// first paints. After SetCellPictures, as each ball takes its picture when it is made.
+void StartFirstGame();
+
+// The record the run starts from: the record file's value, or 0 when it could not be read. Shows
+// nothing: the record box is the window's to fill, with the line as read, before this.
+void SetBestScore(std::int32_t record);
+
 // Puts the board model and the game state back to their program-start values: every ball released,
-// every cell empty, every score, flag, coordinate, route entry and mark zero. BallFrames and the
-// view are left alone: they belong to the picture set and the main window, which set them once.
+// every cell empty, every score, flag, coordinate, route entry and mark zero. The lent pictures and
+// the view are left alone: they belong to the picture set and the main window, which set them once.
 // For tests and for the start of a run.
 void ResetGame();
 

@@ -54,7 +54,7 @@ void TBall::TryMove(std::int32_t fromCol, std::int32_t fromRow, std::int32_t toC
 
     RouteLength = Wave[GoalRow][GoalCol];
     RouteFound = false;
-    TraceRoute(GoalCol, GoalRow, RouteLength, TraceX, TraceY);
+    TraceRoute(GoalCol, GoalRow, RouteLength, RouteArray{}, RouteArray{});
 
     // A goal on the ball's own cell would be a move of no steps, whose landing would put the new
     // ball on the cell of the one it replaces and then release it; there is nothing to move.

@@ -1,5 +1,5 @@
 // The end of a turn and of a game: the landing of a moved ball, the new balls, the end of a game
-// and the start of the next.
+// and the start of the next, or of the first.
 #include "rules/Game.h"
 
 #include <algorithm>
@@ -103,6 +103,15 @@ void NewGame() {
     }
     View().SetStatusPicture(StatusPicture::Pick);
     View().RepaintBoard();
+}
+
+void StartFirstGame() {
+    Score = 0;
+    Moving = false;
+    for (int ball = 0; ball < BallsAtStart; ++ball) {
+        AddRandomBall();
+    }
+    View().SetStatusPicture(StatusPicture::Pick);
 }
 
 } // namespace pellora

@@ -28,7 +28,6 @@ struct ScaleFactor {
     QRect Apply(const QRect& rect) const;
 
     double Value() const { return static_cast<double>(multiplier) / divisor; }
-    bool IsIdentity() const { return multiplier == divisor; }
 };
 
 // The window font's pixel size on a screen of `logicalDpi`, from its size at the design density.

@@ -1,5 +1,6 @@
-// Play on the main window, driven by real presses and keys, with the timers ticked by hand: picks, the
-// pulse, the walk and the landing, the end of a game and a restart during a move.
+// Play on the main window as the player sees it, driven by real presses and keys, with the timers
+// ticked by hand: picks, the pulse, the walk and the landing, the end of a game and a restart during a
+// move. The rules behind them, call by call, are tested in tests/rules/PickTest.cpp.
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 
@@ -107,40 +108,6 @@ TEST_F(Play, TheBallWalksItsRouteCellByCellAndLandsOnTheTickAfterTheLast) {
     EXPECT_EQ(BallCount(), 2 + 3) << "three new balls after a move that took nothing off";
     EXPECT_EQ(Status(), StatusPicture::Pick);
     ExpectBoardShowsModel();
-}
-
-TEST_F(Play, AMoveOfNStepsTakesNPlusOneTicks) {
-    struct MoveCase {
-        const char* name;
-        BoardText board;
-        GridCell from;
-        GridCell to;
-        int steps;
-    };
-    const MoveCase cases[] = {
-        {"one step",
-         {"2........", ".........", ".........", ".........", ".........", ".........", ".........",
-          ".........", "........."},
-         {0, 0},
-         {1, 0},
-         1},
-        {"the longest corridor",
-         {"01.......", ".5252525.", ".6363636.", ".1414141.", ".2525252.", ".3636363.", ".4141414.",
-          ".5252525.", "........."},
-         {0, 0},
-         {2, 0},
-         30},
-    };
-    for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetBoard(c.board);
-        Pick(c.from.col, c.from.row);
-        Pick(c.to.col, c.to.row);
-        ASSERT_TRUE(Moving);
-        EXPECT_EQ(TicksToLand(), c.steps + 1);
-        EXPECT_EQ(Occupied[c.to.col][c.to.row], 1);
-        EXPECT_EQ(Occupied[c.from.col][c.from.row], 0);
-    }
 }
 
 // What the window system shows, not what the widget would paint if asked: the status picture must be

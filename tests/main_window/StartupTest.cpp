@@ -246,6 +246,7 @@ TEST_F(Startup, ClosingReleasesTheCellPicturesAndNothingIsDrawnFromThemAgain) {
     form->Close();
     EXPECT_TRUE(form->Pictures().Released());
     EXPECT_EQ(form->Pictures().ClearPicture, nullptr);
+    EXPECT_EQ(EmptyCellPicture, nullptr);
     for (const auto& frames : BallFrames) {
         for (const TBitmap* frame : frames) {
             EXPECT_EQ(frame, nullptr);

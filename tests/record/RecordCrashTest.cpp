@@ -8,10 +8,9 @@
 // Both ways a record is saved are tried: a new file renamed over the old one, which leaves exactly
 // the digits and CR LF, and, in a folder that takes no new file, the record written over the old
 // one in place, whose first line (the only one that counts) is the record.
+#include "record/Record.h"
 #include "tests/support/Children.h"
 #include "tests/support/Scratch.h"
-#include "record/Record.h"
-#include "rules/Game.h"
 
 #include <chrono>
 #include <csignal>
@@ -107,8 +106,8 @@ void report(int fd, std::int32_t value) {
     }
     report(reportFd, StartedMark);
     try {
-        ReadRecord();
-        for (std::int32_t save = saveOfRecord(BestScore) + 1;; ++save) {
+        const std::int32_t first = RecordValue(ReadRecord());
+        for (std::int32_t save = saveOfRecord(first) + 1;; ++save) {
             const SaveReport saved = SaveRecord(recordOfSave(save));
             if (!saved.recordInPlace || saved.failure) {
                 break;
@@ -201,8 +200,9 @@ TEST_P(RecordCrash, KilledDuringSavesAlwaysLeavesASavedRecord) {
     EXPECT_GT(killsAfterASave, 0);
 
     // The next start reads the last record and clears away what the kills left beside it.
-    ASSERT_NO_THROW(ReadRecord());
-    EXPECT_EQ(BestScore, firstRecordIn(ReadFile("Images/Rec.txt")));
+    std::optional<std::int32_t> record;
+    ASSERT_NO_THROW(record = ReadRecord().value);
+    EXPECT_EQ(record, firstRecordIn(ReadFile("Images/Rec.txt")));
     EXPECT_EQ(FolderEntries("Images"), "Rec.txt");
     CloseRecordFile();
 }

@@ -3,9 +3,8 @@
 #include "record/Record.h"
 
 #include "tests/support/Children.h"
-#include "tests/support/Scratch.h"
-#include "rules/Game.h"
 #include "tests/support/FailingCalls.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/Stalls.h"
 
 #include <cerrno>
@@ -41,23 +40,6 @@ using testing::WriteFile;
 
 const std::filesystem::path recordPath = "Images/Rec.txt";
 
-// Remembers what the record box was told to show; the rest of the window is not needed here.
-class RecordBox final : public GameView {
-public:
-    void RepaintBoard() override {}
-    void DrawCellPicture(std::int32_t, std::int32_t, const TBitmap*) override {}
-    void SetScoreText(const std::string&) override {}
-    void SetRecordText(const std::string& text) override { texts.push_back(text); }
-    void SetStatusPicture(StatusPicture) override {}
-    void ShowGameOver() override {}
-    bool SaveRecord(std::int32_t) override { return true; }
-
-    std::vector<std::string> texts;
-};
-
-// Set before each read, so that a read that must leave BestScore alone shows it did.
-constexpr std::int32_t UntouchedBest = 77;
-
 std::string conversionMessage(const std::string& line) {
     return "'" + line + "' is not a valid integer value";
 }
@@ -79,19 +61,25 @@ std::string shownCut(const std::string& line) {
 
 class RecordTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directory("Images");
-        SetView(&box);
-        Score = 0;
-        BestScore = UntouchedBest;
-    }
-    void TearDown() override {
-        Outcome(CloseRecordFile);
-        SetView(nullptr);
+    void SetUp() override { std::filesystem::create_directory("Images"); }
+    void TearDown() override { Outcome(CloseRecordFile); }
+
+    // Reads the record and takes its value, as the start of a run does: "ok" or the first failure's
+    // message. Leaves in `shown` the line the record box is to show, and in `best` the record taken;
+    // each stays empty when the step before it failed.
+    std::string Start() {
+        shown.reset();
+        best.reset();
+        return Outcome([this] {
+            const RecordLine line = ReadRecord();
+            shown = line.shown;
+            best = RecordValue(line);
+        });
     }
 
     ScratchFolder scratch;
-    RecordBox box;
+    std::optional<std::string> shown;
+    std::optional<std::int32_t> best;
 };
 
 // ---- Reading ----
@@ -148,16 +136,15 @@ TEST_P(ReadRecordTable, ShowsTheLineAsReadUpToFortyCharactersThenConvertsIt) {
     const ReadCase& c = GetParam();
     WriteFile(recordPath, c.contents);
 
-    const std::string outcome = Outcome(ReadRecord);
+    const std::string outcome = Start();
 
-    ASSERT_EQ(box.texts.size(), 1u);
-    EXPECT_TRUE(box.texts[0] == c.line) << Visible(box.texts[0].substr(0, 40));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(*shown == c.line) << Visible(shown->substr(0, 40));
+    EXPECT_EQ(best, c.best);
     if (c.best) {
         EXPECT_EQ(outcome, "ok");
-        EXPECT_EQ(BestScore, *c.best);
     } else {
         EXPECT_TRUE(outcome == conversionMessage(c.line)) << Visible(outcome.substr(0, 60));
-        EXPECT_EQ(BestScore, UntouchedBest);
     }
 }
 
@@ -223,12 +210,12 @@ TEST_P(HugeRecordTable, ReadsAFewKilobytesAtMostAndNeverWaits) {
     const testing::HangGuard hangGuard(testing::HangAllowanceSeconds);
     const std::uint64_t before = testing::BytesReadSoFar();
 
-    const std::string outcome = Outcome(ReadRecord);
+    const std::string outcome = Start();
 
     EXPECT_LT(testing::BytesReadSoFar() - before, ReadAllowance);
     EXPECT_TRUE(outcome == c.message) << Visible(outcome);
-    EXPECT_EQ(box.texts, c.shown ? std::vector<std::string>{*c.shown} : std::vector<std::string>{});
-    EXPECT_EQ(BestScore, UntouchedBest);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(best, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordFiles, HugeRecordTable, ::testing::ValuesIn(hugeCases),
@@ -278,10 +265,10 @@ TEST_P(FileFailureTable, ReportsTheFailureAndChangesNothing) {
     c.arrange();
     const std::string before = FolderEntries(".") + " / " + FolderEntries("Images");
 
-    EXPECT_EQ(c.step == Step::Read ? Outcome(ReadRecord) : saved(500), c.message);
+    EXPECT_EQ(c.step == Step::Read ? Start() : saved(500), c.message);
 
-    EXPECT_TRUE(box.texts.empty());
-    EXPECT_EQ(BestScore, UntouchedBest);
+    EXPECT_EQ(shown, std::nullopt);
+    EXPECT_EQ(best, std::nullopt);
     EXPECT_EQ(FolderEntries(".") + " / " + FolderEntries("Images"), before);
 }
 
@@ -298,7 +285,7 @@ TEST_F(RecordTest, AfterAFailedStartTheFirstSaveCreatesTheFile) {
         std::filesystem::remove_all("Images");
         std::filesystem::create_directory("Images");
         arrange();
-        EXPECT_EQ(Outcome(ReadRecord), message);
+        EXPECT_EQ(Start(), message);
 
         std::filesystem::create_directory("Images");
         EXPECT_EQ(saved(30), "ok");
@@ -322,17 +309,16 @@ TEST_F(RecordTest, SaveWritesDigitsAndCrLfToTheDiskAtOnceAndReadsBack) {
     };
     for (const auto& [score, bytes] : saves) {
         SCOPED_TRACE(bytes);
-        EXPECT_EQ(Outcome(ReadRecord), "ok");
+        EXPECT_EQ(Start(), "ok");
         ASSERT_EQ(saved(score), "ok");
         // Before any close: a killed program must not take the record with it.
         EXPECT_EQ(ReadFile(recordPath), bytes);
         EXPECT_EQ(FolderEntries("Images"), "Rec.txt");
         EXPECT_EQ(Outcome(CloseRecordFile), "ok");
 
-        box.texts.clear();
-        EXPECT_EQ(Outcome(ReadRecord), "ok"); // the next start
-        EXPECT_EQ(box.texts, std::vector<std::string>{std::to_string(score)});
-        EXPECT_EQ(BestScore, score);
+        EXPECT_EQ(Start(), "ok"); // the next start
+        EXPECT_EQ(shown, std::to_string(score));
+        EXPECT_EQ(best, score);
         EXPECT_EQ(Outcome(CloseRecordFile), "ok");
     }
     struct stat status {};
@@ -344,7 +330,7 @@ TEST_F(RecordTest, CloseWithNothingOpenIsQuiet) {
     EXPECT_EQ(Outcome(CloseRecordFile), "ok");
     EXPECT_EQ(Outcome(CloseRecordFile), "ok");
     WriteFile(recordPath, "5\r\n");
-    EXPECT_EQ(Outcome(ReadRecord), "ok");
+    EXPECT_EQ(Start(), "ok");
     EXPECT_EQ(Outcome(CloseRecordFile), "ok");
     EXPECT_EQ(Outcome(CloseRecordFile), "ok");
 }
@@ -417,7 +403,7 @@ TEST_P(BackupTable, TheFirstSaveKeepsAnUnreadRecordOnceAndNothingElse) {
     c.arrange();
     struct stat old {};
     ::lstat(recordPath.c_str(), &old);
-    Outcome(ReadRecord);
+    Start();
 
     ASSERT_EQ(saved(900), "ok");
 
@@ -439,8 +425,8 @@ TEST_P(BackupTable, TheFirstSaveKeepsAnUnreadRecordOnceAndNothingElse) {
     EXPECT_EQ(saved(1000), "ok");
     EXPECT_EQ(backupState(), backup);
     EXPECT_EQ(Outcome(CloseRecordFile), "ok");
-    EXPECT_EQ(Outcome(ReadRecord), "ok");
-    EXPECT_EQ(BestScore, 1000);
+    EXPECT_EQ(Start(), "ok");
+    EXPECT_EQ(best, 1000);
     EXPECT_EQ(saved(1100), "ok");
     EXPECT_EQ(backupState(), backup);
 }
@@ -528,7 +514,7 @@ class FaultTable : public RecordTest, public ::testing::WithParamInterface<Fault
 TEST_P(FaultTable, TheRecordIsInPlaceOrUntouchedAndTheNextSaveWorks) {
     const FaultCase& c = GetParam();
     WriteFile(recordPath, c.old);
-    Outcome(ReadRecord);
+    Start();
 
     std::string outcome;
     {
@@ -577,7 +563,7 @@ TEST_F(RecordTest, FolderIsHeldFromReadToCloseWhateverTheReadFound) {
         if (contents) {
             WriteFile(recordPath, *contents);
         }
-        Outcome(ReadRecord);
+        Start();
         EXPECT_EQ(saveFromAnotherCopy(), "I/O error 32");
         EXPECT_EQ(ReadFile(recordPath), contents.value_or("(missing)"));
 
@@ -593,8 +579,8 @@ TEST_F(RecordTest, TwoCopiesBothReadNeitherSavesAndAKilledCopyBlocksNothing) {
         testing::OtherCopy other([] { return Outcome(ReadRecord); });
         ASSERT_EQ(other.StartOutcome(), "ok");
 
-        EXPECT_EQ(Outcome(ReadRecord), "ok");
-        EXPECT_EQ(BestScore, 150);
+        EXPECT_EQ(Start(), "ok");
+        EXPECT_EQ(best, 150);
         EXPECT_EQ(saved(200), "I/O error 32");
         EXPECT_EQ(saved(200), "I/O error 32");
         EXPECT_EQ(ReadFile(recordPath), "150\r\n");

@@ -1,4 +1,4 @@
-// A new ball and its placement on a random empty cell.
+// A new ball, the pictures it takes, and its placement on a random empty cell.
 #include "RulesFixture.h"
 
 namespace pellora::test {
@@ -101,6 +101,26 @@ TEST_F(RulesTest, AddRandomBallDrawsColumnRowUntilEmptyThenColour) {
             EXPECT_EQ(ball.Picture, fakeFrame(ball.Color, 0));
         }
     }
+}
+
+// Two picture sets, as when a window is made while another still stands: the one that goes takes
+// back only what the rules still hold of its own, never the pictures the other has lent since.
+TEST_F(RulesTest, WithdrawnCellPicturesAreOnlyThoseStillLent) {
+    const BallFrameTable first = BallFrames;
+    const TBitmap* firstEmpty = EmptyCellPicture;
+    BallFrameTable second{};
+    second[3][1] = fakeEmptyCell(); // any other address will do
+    SetCellPictures(fakeFrame(0, 0), second);
+
+    WithdrawCellPictures(firstEmpty, first);
+    EXPECT_EQ(EmptyCellPicture, fakeFrame(0, 0));
+    EXPECT_EQ(BallFrames, second);
+
+    WithdrawCellPictures(fakeFrame(0, 0), second);
+    EXPECT_EQ(EmptyCellPicture, nullptr);
+    EXPECT_EQ(BallFrames, BallFrameTable{});
+    random.set({3});
+    EXPECT_EQ(TBall().Picture, nullptr) << "a ball made now has no picture, and the view draws none";
 }
 
 } // namespace

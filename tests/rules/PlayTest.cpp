@@ -265,20 +265,45 @@ TEST_F(RulesTest, RandomTurnsKeepTheBoardTheScoreAndTheDrawsInStep) {
         const std::int32_t scoreBefore = Score;
         const int gamesOverBefore = plain.gamesOver;
 
-        Selected = true;
-        SelCol = from.col;
-        SelRow = from.row;
-        Balls[from.col][from.row]->TryMove(from.col, from.row, to.col, to.row);
-        ASSERT_TRUE(Moving);
-        ASSERT_EQ(PathCount, distance + 1);
-        Cell previous{to.col + 1, to.row + 1};
-        for (std::int32_t entry = 1; entry < PathCount; ++entry) {
-            ASSERT_EQ(std::abs(PathX[entry] - previous.col) + std::abs(PathY[entry] - previous.row), 1);
-            previous = {PathX[entry], PathY[entry]};
+        // Now and then the player first picks another ball, and lets the picked one pulse a while.
+        if (balls.size() > 1 && std::bernoulli_distribution(0.2)(player)) {
+            const Cell other = balls.back() == from ? balls.front() : balls.back();
+            PickCell(other.col, other.row);
         }
-        ASSERT_EQ(previous, (Cell{from.col + 1, from.row + 1}));
+        PickCell(from.col, from.row);
+        ASSERT_TRUE(Selected);
+        for (int tick = std::uniform_int_distribution(0, 4)(player); tick > 0; --tick) {
+            PulseStep();
+        }
+        PickCell(to.col, to.row);
+        ASSERT_TRUE(Moving);
 
-        FinishMove();
+        // The walk: the ball drawn on its own cell, then one neighbouring cell a tick, up to the goal's
+        // neighbour; the tick after lands it.
+        std::optional<Cell> previous;
+        int ticks = 0;
+        while (Moving && ticks <= distance + 1) {
+            const std::size_t callsBefore = view.calls.size();
+            WalkStep();
+            ++ticks;
+            if (!Moving) {
+                break;
+            }
+            ASSERT_GT(view.calls.size(), callsBefore);
+            const Cell drawn = drawnCell(view.calls.back());
+            if (previous) {
+                ASSERT_EQ(std::abs(drawn.col - previous->col) + std::abs(drawn.row - previous->row), 1);
+            } else {
+                ASSERT_EQ(drawn, from);
+            }
+            previous = drawn;
+        }
+        ASSERT_FALSE(Moving);
+        ASSERT_EQ(ticks, distance + 1);
+        ASSERT_GE(view.calls.size(), 2u);
+        ASSERT_EQ(view.calls.end()[-2], "repaint");
+        ASSERT_EQ(view.calls.back(), "status Pick");
+        ASSERT_EQ(std::abs(to.col - previous->col) + std::abs(to.row - previous->row), 1);
         plain.land(from, to);
 
         ASSERT_EQ(boardRows(), plain.rows());

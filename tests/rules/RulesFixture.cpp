@@ -4,13 +4,14 @@
 #include "platform/core/Failure.h"
 #include "platform/core/Random.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace pellora::test {
 namespace {
 
-// One byte per fake picture; only the addresses matter.
-std::array<unsigned char, ColorCount * FrameCount> frameBytes{};
+// One byte per fake picture, the last for the empty cell; only the addresses matter.
+std::array<unsigned char, ColorCount * FrameCount + 1> frameBytes{};
 
 const char* statusName(StatusPicture picture) {
     switch (picture) {
@@ -31,9 +32,16 @@ const TBitmap* fakeFrame(std::int32_t color, std::int32_t frame) {
         &frameBytes[static_cast<std::size_t>(color * FrameCount + frame)]);
 }
 
+const TBitmap* fakeEmptyCell() {
+    return reinterpret_cast<const TBitmap*>(&frameBytes.back());
+}
+
 std::string pictureName(const TBitmap* picture) {
     if (picture == nullptr) {
         return "none";
+    }
+    if (picture == fakeEmptyCell()) {
+        return "empty";
     }
     for (std::int32_t color = 0; color < ColorCount; ++color) {
         for (std::int32_t frame = 0; frame < FrameCount; ++frame) {
@@ -79,6 +87,12 @@ void RecordingView::ShowGameOver() {
 bool RecordingView::SaveRecord(std::int32_t record) {
     calls.push_back("save " + std::to_string(record));
     return !failSave;
+}
+
+Cell drawnCell(const std::string& call) {
+    Cell cell{-1, -1};
+    std::sscanf(call.c_str(), "draw %d,%d", &cell.col, &cell.row);
+    return cell;
 }
 
 void RecordingView::clear() {
@@ -149,11 +163,13 @@ std::vector<std::string> rowsOf(const BoardText& board) {
 }
 
 void RulesTest::SetUp() {
+    BallFrameTable frames{};
     for (std::int32_t color = 0; color < ColorCount; ++color) {
         for (std::int32_t frame = 0; frame < FrameCount; ++frame) {
-            BallFrames[color][frame] = fakeFrame(color, frame);
+            frames[color][frame] = fakeFrame(color, frame);
         }
     }
+    SetCellPictures(fakeEmptyCell(), frames);
     SetView(&view);
     startOver();
 }
@@ -162,6 +178,7 @@ void RulesTest::TearDown() {
     ResetGame();
     SetView(nullptr);
     BallFrames = {};
+    EmptyCellPicture = nullptr;
 }
 
 void RulesTest::startOver() {

@@ -17,9 +17,10 @@
 
 namespace pellora::test {
 
-// Stand-ins for the ball pictures: distinct addresses that are compared, never read.
+// Stand-ins for the ball pictures and the empty cell: distinct addresses that are compared, never read.
 const TBitmap* fakeFrame(std::int32_t color, std::int32_t frame);
-// "c<colour>f<frame>" for a fake frame, "none" for no picture.
+const TBitmap* fakeEmptyCell();
+// "c<colour>f<frame>" for a fake frame, "empty" for the empty cell, "none" for no picture.
 std::string pictureName(const TBitmap* picture);
 
 // Records every call as a short line ("repaint", "draw 4,3 c2f0", "score 10", "record 150",
@@ -47,6 +48,9 @@ public:
 private:
     void checkBoard(const std::string& during);
 };
+
+// The cell of a call "draw <col>,<row> <picture>" of the recording view.
+Cell drawnCell(const std::string& call);
 
 // Replaces the game's generator for its lifetime. Every Random(n) takes the next scripted value
 // (which must lie in 0..n - 1) and is logged with its n; running out of script throws, so a test
@@ -94,7 +98,8 @@ void PrintTo(const GameSnapshot& snapshot, std::ostream* out);
 
 std::vector<std::string> rowsOf(const BoardText& board);
 
-// A fresh game state with fake pictures, the recording view and the scripted generator.
+// A fresh game state with fake pictures lent to the rules, the recording view and the scripted
+// generator.
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,14 +1,13 @@
-// libFuzzer entry for ReadRecord on a real file: any bytes as "Images\Rec.txt" must show their
-// first line as read (cut to what the box shows), then either set BestScore to the number that line
-// spells or fail with the conversion message naming the shown line and leave BestScore alone; a line
-// longer than the read limit spells no number. CloseRecordFile must then let everything go, and
-// nothing but the record may be left in the folder. The line rule, the cut and the number come from
-// the second reading in ReferenceRecord.h. Inputs longer than the file's buffer make lines that cross
-// its refills and the read limit (run with -max_len above RecordLineLimit).
+// libFuzzer entry for ReadRecord on a real file: any bytes as "Images\Rec.txt" must give their first
+// line as read (cut to what the box shows) and the number that line spells; for a line that spells
+// none, RecordValue fails with the conversion message naming the shown line. A line longer than the
+// read limit spells no number. CloseRecordFile must then let everything go, and nothing but the
+// record may be left in the folder. The line rule, the cut and the number come from the second
+// reading in ReferenceRecord.h. Inputs longer than the file's buffer make lines that cross its
+// refills and the read limit (run with -max_len above RecordLineLimit).
 #include "ReferenceRecord.h"
 #include "platform/core/Failure.h"
 #include "record/Record.h"
-#include "rules/Game.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +18,8 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace {
-
-// Set before each read, to see that a failed read left BestScore alone.
-constexpr std::int32_t UntouchedBest = -77;
 
 void require(bool condition) {
     if (!condition) {
@@ -32,21 +27,6 @@ void require(bool condition) {
     }
 }
 
-// Remembers what the record box was told to show.
-class RecordBox final : public pellora::GameView {
-public:
-    void RepaintBoard() override {}
-    void DrawCellPicture(std::int32_t, std::int32_t, const pellora::TBitmap*) override {}
-    void SetScoreText(const std::string&) override {}
-    void SetRecordText(const std::string& text) override { texts.push_back(text); }
-    void SetStatusPicture(pellora::StatusPicture) override {}
-    void ShowGameOver() override {}
-    bool SaveRecord(std::int32_t) override { return true; }
-
-    std::vector<std::string> texts;
-};
-
-RecordBox box;
 std::filesystem::path scratch;
 
 void removeScratch() {
@@ -76,7 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::current_path(scratch);
     std::filesystem::create_directory("Images");
     std::atexit(removeScratch);
-    pellora::SetView(&box);
     return 0;
 }
 
@@ -87,27 +66,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         require(static_cast<bool>(file.flush()));
     }
-    box.texts.clear();
-    pellora::BestScore = UntouchedBest;
 
+    // Any bytes in a regular file make a first line: a read that throws ends the run as a finding.
+    const pellora::RecordLine read = pellora::ReadRecord();
+    pellora::CloseRecordFile();
+    std::optional<std::int32_t> taken;
     std::optional<std::string> failure;
     try {
-        pellora::ReadRecord();
+        taken = pellora::RecordValue(read);
     } catch (const pellora::Failure& caught) {
         failure = caught.Message();
     }
-    pellora::CloseRecordFile();
 
     const auto line = pellora::fuzzing::ReferenceFirstLine(bytes, pellora::RecordLineLimit);
     const std::string shown =
         pellora::fuzzing::ReferenceShown(line, pellora::ShownLineLength, pellora::CutMarker);
-    require(box.texts.size() == 1 && box.texts.front() == shown);
+    require(read.shown == shown);
     const auto value = line.cut ? std::nullopt : pellora::fuzzing::ReferenceValue(line.text);
+    require(read.value == value);
     if (value) {
-        require(!failure && pellora::BestScore == *value);
+        require(taken == value && !failure);
     } else {
         require(failure == "'" + shown + "' is not a valid integer value");
-        require(pellora::BestScore == UntouchedBest);
     }
     require(pellora::RecFile.Mode() == pellora::TextFileMode::Closed);
     require(onlyTheRecordLeft());
