@@ -20,21 +20,23 @@ std::vector<ImageFile> ImageFiles() {
     // The balls and the empty cell are drawn at full size on the board, so they keep every colour;
     // the larger pictures are stored as a paint program would save them, with a colour table, and
     // the flat game-over picture run-length encoded.
+    using namespace pictures;
     std::vector<ImageFile> files;
-    files.push_back({"Clear.bmp", BmpKind::Rgb24, RenderClear});
+    files.push_back({std::string(ClearFile), BmpKind::Rgb24, RenderClear});
     for (int colour = 0; colour < ColourCount; ++colour) {
         for (int frame = 1; frame <= FrameCount; ++frame) {
-            files.push_back({"B-" + std::string(BallStyles[static_cast<std::size_t>(colour)].token) + "-" +
-                                 std::to_string(frame) + ".bmp",
-                             BmpKind::Rgb24, [colour, frame] { return RenderBallFrame(colour, frame); }});
+            files.push_back({BallFrameFile(colour, frame - 1), BmpKind::Rgb24,
+                             [colour, frame] { return RenderBallFrame(colour, frame); }});
         }
     }
-    files.push_back({"F-Pick.bmp", BmpKind::Indexed8, [] { return RenderStatus(StatusKind::Pick); }});
-    files.push_back({"F-going.bmp", BmpKind::Indexed8, [] { return RenderStatus(StatusKind::Going); }});
-    files.push_back({"F-Picked.bmp", BmpKind::Indexed8, [] { return RenderStatus(StatusKind::Picked); }});
-    files.push_back({"LOgo.bmp", BmpKind::Rgb24, RenderLogo});
-    files.push_back({"Tutorial.bmp", BmpKind::Indexed8, RenderTutorial});
-    files.push_back({"GO.bmp", BmpKind::Rle8, RenderGameOver});
+    constexpr std::array<StatusKind, 3> statusKinds{StatusKind::Pick, StatusKind::Going, StatusKind::Picked};
+    for (std::size_t status = 0; status < StatusFiles.size(); ++status) {
+        files.push_back({std::string(StatusFiles[status]), BmpKind::Indexed8,
+                         [kind = statusKinds[status]] { return RenderStatus(kind); }});
+    }
+    files.push_back({std::string(LogoFile), BmpKind::Rgb24, RenderLogo});
+    files.push_back({std::string(TutorialFile), BmpKind::Indexed8, RenderTutorial});
+    files.push_back({std::string(GameOverFile), BmpKind::Rle8, RenderGameOver});
     return files;
 }
 

@@ -28,7 +28,7 @@ struct EmbeddedFile {
     std::function<QImage()> render;
 };
 
-// The 28 files of the Images folder, in the order the game loads the picture set.
+// The 28 files of the Images folder, in the order of pictures::AllFiles().
 std::vector<ImageFile> ImageFiles();
 // The pictures compiled into the program.
 std::vector<EmbeddedFile> EmbeddedFiles();

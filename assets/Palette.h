@@ -2,6 +2,8 @@
 // and all pictures that use it follow.
 #pragma once
 
+#include "pictures/PictureFiles.h"
+
 #include <QRgb>
 #include <array>
 #include <string_view>
@@ -12,7 +14,6 @@ namespace pellora::art {
 enum class MarkShape { Ring, Heart, Star, Plus, Diamond, Moon, Triangle };
 
 struct BallStyle {
-    std::string_view token; // the colour's part of the file names
     QRgb light;             // the lit side, near the highlight
     QRgb base;              // the body colour
     QRgb dark;              // the rim turned away from the light
@@ -20,20 +21,21 @@ struct BallStyle {
     MarkShape shape;
 };
 
-inline constexpr int ColourCount = 7;
-inline constexpr int FrameCount = 3;
+inline constexpr int ColourCount = pictures::BallColours;
+inline constexpr int FrameCount = pictures::FramesPerBall;
 
-// In colour order 0..6. Lightness steps about ten L* apart, darkest to lightest:
-// Blu, red, Vi, bl, gr, ci, yel, so red and green stay apart for red-green colour blindness too.
+// In colour order 0..6, the order of the tokens in pictures::BallColourTokens. Lightness steps about
+// ten L* apart, darkest to lightest: Blu, red, Vi, bl, gr, ci, yel, so red and green stay apart for
+// red-green colour blindness too.
 inline constexpr std::array<BallStyle, ColourCount> BallStyles{{
-    {"bl", qRgb(130, 190, 255), qRgb(30, 120, 215), qRgb(5, 45, 110), qRgb(235, 245, 255), MarkShape::Ring},
-    {"red", qRgb(200, 55, 52), qRgb(135, 8, 16), qRgb(48, 0, 8), qRgb(250, 175, 170), MarkShape::Heart},
-    {"yel", qRgb(255, 255, 230), qRgb(255, 238, 100), qRgb(215, 155, 0), qRgb(190, 120, 0), MarkShape::Star},
-    {"gr", qRgb(165, 232, 130), qRgb(62, 165, 45), qRgb(15, 85, 20), qRgb(240, 255, 235), MarkShape::Plus},
-    {"ci", qRgb(230, 255, 253), qRgb(125, 238, 235), qRgb(25, 140, 150), qRgb(0, 110, 125),
+    {qRgb(130, 190, 255), qRgb(30, 120, 215), qRgb(5, 45, 110), qRgb(235, 245, 255), MarkShape::Ring},
+    {qRgb(200, 55, 52), qRgb(135, 8, 16), qRgb(48, 0, 8), qRgb(250, 175, 170), MarkShape::Heart},
+    {qRgb(255, 255, 230), qRgb(255, 238, 100), qRgb(215, 155, 0), qRgb(190, 120, 0), MarkShape::Star},
+    {qRgb(165, 232, 130), qRgb(62, 165, 45), qRgb(15, 85, 20), qRgb(240, 255, 235), MarkShape::Plus},
+    {qRgb(230, 255, 253), qRgb(125, 238, 235), qRgb(25, 140, 150), qRgb(0, 110, 125),
      MarkShape::Diamond},
-    {"Blu", qRgb(65, 105, 215), qRgb(12, 35, 120), qRgb(3, 8, 45), qRgb(150, 180, 250), MarkShape::Moon},
-    {"Vi", qRgb(215, 140, 240), qRgb(140, 45, 168), qRgb(60, 5, 80), qRgb(245, 215, 255),
+    {qRgb(65, 105, 215), qRgb(12, 35, 120), qRgb(3, 8, 45), qRgb(150, 180, 250), MarkShape::Moon},
+    {qRgb(215, 140, 240), qRgb(140, 45, 168), qRgb(60, 5, 80), qRgb(245, 215, 255),
      MarkShape::Triangle},
 }};
 
@@ -47,7 +49,7 @@ struct TileStyle {
 };
 inline constexpr TileStyle Tile{};
 
-inline constexpr int CellSize = 40;
+inline constexpr int CellSize = pictures::CellPictureSize;
 inline constexpr double BallRadius = 15.0;
 
 // The mascot: a round, plump creature with a golden crown.

@@ -18,6 +18,7 @@
 #include "Arguments.h"
 #include "XServer.h"
 #include "main_window/Unit1Layout.h"
+#include "pictures/CellGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -42,8 +43,8 @@ using pellora::xserver::Window;
 namespace Layout = pellora::Unit1Layout;
 
 constexpr int DefaultPicks = 20;
-constexpr int CellSize = 40;
-constexpr int CellPitch = 41;
+using pellora::CellPitch;
+constexpr int CellSize = pellora::CellPixels;
 // Cells are told apart by their middle: the focus rectangle of the current cell runs along its edge.
 constexpr int CellInset = 4;
 constexpr auto MapTimeout = std::chrono::seconds(30);

@@ -16,6 +16,8 @@
 #include "bench/Arguments.h"
 #include "platform/core/Random.h"
 #include "rules/Game.h"
+#include "rules/tools/BoardText.h"
+#include "rules/tools/ReferenceSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -30,12 +32,6 @@
 namespace pellora {
 namespace {
 
-struct Cell {
-    std::int32_t col = 0;
-    std::int32_t row = 0;
-};
-
-constexpr std::array<Cell, 4> Directions{Cell{+1, 0}, Cell{0, +1}, Cell{-1, 0}, Cell{0, -1}};
 constexpr int DefaultTurns = 20000;
 constexpr int Repetitions = 20000;
 // The literal search takes milliseconds on a large cut-off region; fewer runs give steady figures.
@@ -48,184 +44,40 @@ constexpr std::uint32_t CrowdedPercent = 68;
 constexpr std::int32_t MinFarthestSteps = 10;
 constexpr std::int32_t MinCutOffCells = 4;
 
-bool onBoard(Cell cell) {
-    return cell.col >= 0 && cell.col < BoardSize && cell.row >= 0 && cell.row < BoardSize;
-}
-
-// The baseline: a plain breadth-first search from `from` to `to` through empty cells, the route
-// read back through the parents. Returns the number of steps, or nothing.
-std::optional<std::int32_t> breadthFirstRoute(Cell from, Cell to, std::array<Cell, CellCount>& route) {
-    std::array<std::array<std::int32_t, BoardSize>, BoardSize> distance;
-    std::array<std::array<Cell, BoardSize>, BoardSize> parent{};
-    for (auto& column : distance) {
-        column.fill(-1);
-    }
-    std::array<Cell, CellCount> queue{};
-    std::size_t head = 0;
-    std::size_t tail = 0;
-    queue[tail++] = from;
-    distance[from.col][from.row] = 0;
-    while (head < tail && distance[to.col][to.row] < 0) {
-        const Cell at = queue[head++];
-        for (const Cell step : Directions) {
-            const Cell next{at.col + step.col, at.row + step.row};
-            if (!onBoard(next) || Occupied[next.col][next.row] != 0 || distance[next.col][next.row] >= 0) {
-                continue;
-            }
-            distance[next.col][next.row] = distance[at.col][at.row] + 1;
-            parent[next.col][next.row] = at;
-            queue[tail++] = next;
-        }
-    }
-    const std::int32_t steps = distance[to.col][to.row];
-    if (steps <= 0) {
-        return std::nullopt;
-    }
-    Cell at = to;
-    for (std::int32_t entry = 0; entry < steps; ++entry) {
-        at = parent[at.col][at.row];
-        route[static_cast<std::size_t>(entry)] = at;
-    }
-    return steps;
-}
-
-// The route search done literally: a pass for every label until no 0 is left, and a back-trace
-// that walks every falling chain with step arrays copied at every level.
-class LiteralSearch {
-public:
-    void run(Cell from, Cell to) {
-        for (auto& waveRow : wave_) {
-            waveRow.fill(0);
-        }
-        for (std::int32_t col = 0; col < BoardSize; ++col) {
-            for (std::int32_t row = 0; row < BoardSize; ++row) {
-                if (Occupied[col][row] != 0) {
-                    wave_[row + 1][col + 1] = ObstacleLabel;
-                }
-            }
-        }
-        wave_[from.row + 1][from.col + 1] = StartLabel;
-        passes = 0;
-        for (std::int32_t label = StartLabel;; ++label) {
-            ++passes;
-            for (std::int32_t col = 1; col <= BoardSize; ++col) {
-                for (std::int32_t row = 1; row <= BoardSize; ++row) {
-                    if (wave_[row][col] != label) {
-                        continue;
-                    }
-                    for (const Cell step : Directions) {
-                        const std::int32_t nCol = col + step.col;
-                        const std::int32_t nRow = row + step.row;
-                        if (nCol >= 1 && nCol <= BoardSize && nRow >= 1 && nRow <= BoardSize &&
-                            wave_[nRow][nCol] == 0) {
-                            wave_[nRow][nCol] = label + 1;
-                        }
-                    }
-                }
-            }
-            bool zeroLeft = false;
-            for (std::int32_t row = 1; row <= BoardSize; ++row) {
-                for (std::int32_t col = 1; col <= BoardSize; ++col) {
-                    zeroLeft = zeroLeft || wave_[row][col] == 0;
-                }
-            }
-            if (!zeroLeft) {
-                break;
-            }
-        }
-        routeLength_ = wave_[to.row + 1][to.col + 1];
-        found = false;
-        levels = 0;
-        trace(to.col + 1, to.row + 1, routeLength_, RouteArray{}, RouteArray{});
-    }
-
-    bool found = false;
-    long passes = 0;
-    long levels = 0;
-
-private:
-    void trace(std::int32_t col, std::int32_t row, std::int32_t label, RouteArray stepsX, RouteArray stepsY) {
-        ++levels;
-        for (const Cell step : Directions) {
-            if (found) {
-                return;
-            }
-            const std::int32_t nCol = col + step.col;
-            const std::int32_t nRow = row + step.row;
-            if (nCol < 1 || nCol > BoardSize || nRow < 1 || nRow > BoardSize ||
-                wave_[nRow][nCol] != label - 1) {
-                continue;
-            }
-            const std::int32_t entry = std::clamp(routeLength_ - label + 1, 1, MaxRouteSteps);
-            RouteArray nextX = stepsX;
-            RouteArray nextY = stepsY;
-            nextX[entry] = nCol;
-            nextY[entry] = nRow;
-            if (label == StartLabel + 1) {
-                found = true;
-                return;
-            }
-            trace(nCol, nRow, label - 1, nextX, nextY);
-        }
-    }
-
-    WaveGrid wave_{};
-    std::int32_t routeLength_ = 0;
-};
-
-void clearBoard() {
+// A board with balls on about CrowdedPercent cells in a hundred, of random colours.
+void placeRandomBoard(std::mt19937& boards) {
+    std::array<std::string, BoardSize> rows;
+    rows.fill(std::string(BoardSize, EmptyCellChar));
     for (std::int32_t col = 0; col < BoardSize; ++col) {
         for (std::int32_t row = 0; row < BoardSize; ++row) {
-            Occupied[col][row] = 0;
-            Balls[col][row].reset();
+            if (boards() % 100 < CrowdedPercent) {
+                rows[row][col] = static_cast<char>('0' + boards() % ColorCount);
+            }
         }
     }
-}
-
-void putBall(Cell cell, std::int32_t colour) {
-    SetRandomSource([colour](std::int32_t) { return colour; });
-    Occupied[cell.col][cell.row] = 1;
-    Balls[cell.col][cell.row] = std::make_unique<TBall>();
-    SetRandomSource({});
-}
-
-std::int32_t countBalls() {
-    std::int32_t balls = 0;
-    for (const auto& column : Occupied) {
-        for (const std::uint8_t cell : column) {
-            balls += cell;
-        }
-    }
-    return balls;
+    BoardText text;
+    std::copy(rows.begin(), rows.end(), text.begin());
+    placeBoard(text);
 }
 
 void printBoard() {
-    for (std::int32_t row = 0; row < BoardSize; ++row) {
-        std::string text(BoardSize, '.');
-        for (std::int32_t col = 0; col < BoardSize; ++col) {
-            if (Occupied[col][row] != 0) {
-                text[col] = static_cast<char>('0' + Balls[col][row]->Color);
-            }
-        }
-        std::printf("    %s\n", text.c_str());
+    for (const std::string& row : boardRows()) {
+        std::printf("    %s\n", row.c_str());
     }
 }
 
-// Every empty cell `from` can reach, with its distance.
-std::vector<std::pair<Cell, std::int32_t>> reachableCells(Cell from) {
-    std::array<Cell, CellCount> route{};
-    std::vector<std::pair<Cell, std::int32_t>> found;
-    for (std::int32_t col = 0; col < BoardSize; ++col) {
-        for (std::int32_t row = 0; row < BoardSize; ++row) {
-            if (Occupied[col][row] == 0) {
-                if (const auto steps = breadthFirstRoute(from, {col, row}, route)) {
-                    found.emplace_back(Cell{col, row}, *steps);
-                }
-            }
-        }
+// The route search done literally: the wave a pass for every label, the trace every falling chain.
+struct LiteralSearch {
+    void run(Cell from, Cell to) {
+        const LiteralWave wave = spreadWaveLiterally(preparedWave(from));
+        const LiteralTrace trace = traceRouteLiterally(wave.wave, Cell{to.col + 1, to.row + 1});
+        passes = wave.passes;
+        levels = trace.levels;
     }
-    return found;
-}
+
+    long passes = 0;
+    long levels = 0;
+};
 
 void playTurns(int turns) {
     CountingView view;
@@ -266,7 +118,7 @@ void playTurns(int turns) {
             continue;
         }
         const auto [from, to] = *pick;
-        breadthFirst.add(timed([&] { breadthFirstRoute(from, to, route); }));
+        breadthFirst.add(timed([&] { shortestRoute(from, to, route); }));
         Selected = true;
         SelCol = from.col;
         SelRow = from.row;
@@ -299,7 +151,7 @@ void compareSearches(Cell from, Cell to) {
         SelRow = from.row;
         Moving = false;
         tryMove.add(timed([&] { Balls[from.col][from.row]->TryMove(from.col, from.row, to.col, to.row); }));
-        breadthFirst.add(timed([&] { breadthFirstRoute(from, to, route); }));
+        breadthFirst.add(timed([&] { shortestRoute(from, to, route); }));
     }
     for (int run = 0; run < LiteralRepetitions; ++run) {
         literal.add(timed([&] { literalSearch.run(from, to); }));
@@ -317,14 +169,7 @@ void compareSearches(Cell from, Cell to) {
 void crowdedBoard() {
     std::mt19937 boards(BoardSeed);
     for (int attempt = 0;; ++attempt) {
-        clearBoard();
-        for (std::int32_t col = 0; col < BoardSize; ++col) {
-            for (std::int32_t row = 0; row < BoardSize; ++row) {
-                if (boards() % 100 < CrowdedPercent) {
-                    putBall({col, row}, static_cast<std::int32_t>(boards() % ColorCount));
-                }
-            }
-        }
+        placeRandomBoard(boards);
         // The ball whose reachable region is largest, its farthest cell, and some cut-off cell.
         std::optional<Cell> from;
         std::pair<Cell, std::int32_t> farthest{};
@@ -344,7 +189,7 @@ void crowdedBoard() {
                 }
             }
         }
-        const std::int32_t free = CellCount - countBalls();
+        const std::int32_t free = CellCount - ballCount();
         const std::int32_t cutOff = free - static_cast<std::int32_t>(regionSize);
         if (!from || farthest.second < MinFarthestSteps || cutOff < MinCutOffCells) {
             continue;
@@ -372,10 +217,17 @@ void crowdedBoard() {
 }
 
 void largeCutOffRegion() {
-    clearBoard();
-    putBall({0, 0}, 0);
-    putBall({1, 0}, 1);
-    putBall({0, 1}, 1);
+    // clang-format off
+    placeBoard({"01.......",
+                "1........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                ".........",
+                "........."});
+    // clang-format on
     std::printf("\nThe start walled into a corner, the goal in the far corner, %d runs each, literal %d:\n",
                 Repetitions, LiteralRepetitions);
     printBoard();
@@ -384,21 +236,23 @@ void largeCutOffRegion() {
 
 void fourLineCross() {
     constexpr Cell Centre{4, 4};
-    constexpr std::int32_t Colour = 3;
+    // clang-format off
+    constexpr BoardText Cross{"3...3...3",
+                              ".3..3..3.",
+                              "..3.3.3..",
+                              "...333...",
+                              "333333333",
+                              "...333...",
+                              "..3.3.3..",
+                              ".3..3..3.",
+                              "3...3...3"};
+    // clang-format on
     Timing checkLines;
     std::int32_t points = 0;
     std::int32_t balls = 0;
     for (int run = 0; run < Repetitions; ++run) {
-        clearBoard();
-        for (std::int32_t i = 0; i < BoardSize; ++i) {
-            for (const Cell cell :
-                 {Cell{i, Centre.row}, Cell{Centre.col, i}, Cell{i, i}, Cell{BoardSize - 1 - i, i}}) {
-                if (Occupied[cell.col][cell.row] == 0) {
-                    putBall(cell, Colour);
-                }
-            }
-        }
-        balls = countBalls();
+        placeBoard(Cross);
+        balls = ballCount();
         Score = 0;
         LastCol = Centre.col;
         LastRow = Centre.row;

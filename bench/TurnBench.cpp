@@ -12,6 +12,7 @@
 #include "bench/Arguments.h"
 #include "platform/core/Random.h"
 #include "rules/Game.h"
+#include "rules/tools/ReferenceSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -33,52 +34,17 @@ constexpr std::uint32_t PlainSeed = 5;
 // The goal: a turn far inside the 100 ms tick that lands the ball.
 constexpr double GoalMicroseconds = 100.0;
 
-struct Cell {
-    int col = 0;
-    int row = 0;
-};
-
-constexpr std::array<Cell, 4> Steps{Cell{+1, 0}, Cell{0, +1}, Cell{-1, 0}, Cell{0, -1}};
 // Row, column and the two diagonals, each walked both ways from the landing cell.
 constexpr std::array<Cell, 4> LineDirections{Cell{1, 0}, Cell{0, 1}, Cell{1, 1}, Cell{1, -1}};
-
-bool onBoard(Cell cell) {
-    return cell.col >= 0 && cell.col < BoardSize && cell.row >= 0 && cell.row < BoardSize;
-}
 
 // The plain board: a colour per cell, -1 for an empty one.
 using PlainBoard = std::array<std::array<int, BoardSize>, BoardSize>;
 constexpr int Empty = -1;
 
-// Distances from `from` through empty cells; -1 where it cannot go.
-using Distances = std::array<std::array<int, BoardSize>, BoardSize>;
-
-Distances breadthFirst(const PlainBoard& board, Cell from,
-                       std::array<std::array<Cell, BoardSize>, BoardSize>* parents) {
-    Distances distance;
-    for (auto& column : distance) {
-        column.fill(-1);
-    }
-    std::array<Cell, CellCount> queue{};
-    std::size_t head = 0;
-    std::size_t tail = 0;
-    queue[tail++] = from;
-    distance[from.col][from.row] = 0;
-    while (head < tail) {
-        const Cell at = queue[head++];
-        for (const Cell step : Steps) {
-            const Cell next{at.col + step.col, at.row + step.row};
-            if (!onBoard(next) || board[next.col][next.row] != Empty || distance[next.col][next.row] >= 0) {
-                continue;
-            }
-            distance[next.col][next.row] = distance[at.col][at.row] + 1;
-            if (parents != nullptr) {
-                (*parents)[next.col][next.row] = at;
-            }
-            queue[tail++] = next;
-        }
-    }
-    return distance;
+// The plain breadth-first search, through the empty cells of the plain board.
+void breadthFirst(const PlainBoard& board, Cell from, BreadthFirst& search) {
+    const auto taken = [&board](Cell cell) { return board[cell.col][cell.row] != Empty; };
+    searchBreadthFirst(from, taken, search);
 }
 
 // Takes every run of five or more through `at` off the board; returns the points.
@@ -119,11 +85,11 @@ int freeCells(const PlainBoard& board) {
 // The plain turn: the route found and walked back, the ball moved, its lines taken off, and when
 // nothing went three new balls, each with its lines, or a fresh board when the board is full.
 int plainTurn(PlainBoard& board, Cell from, Cell to, std::mt19937& random) {
-    std::array<std::array<Cell, BoardSize>, BoardSize> parents{};
-    const Distances distance = breadthFirst(board, from, &parents);
+    BreadthFirst search;
+    breadthFirst(board, from, search);
     std::array<Cell, CellCount> route{};
     int steps = 0;
-    for (Cell at = to; distance[at.col][at.row] > 0; at = parents[at.col][at.row]) {
+    for (Cell at = to; search.distance[at.col][at.row] > 0; at = search.parent[at.col][at.row]) {
         route[static_cast<std::size_t>(steps++)] = at;
     }
     // The route is what the move animation would walk; only its length is kept.
@@ -172,11 +138,12 @@ std::optional<std::pair<Cell, Cell>> pickMove(const PlainBoard& board, std::mt19
     }
     std::shuffle(balls.begin(), balls.end(), player);
     for (const Cell ball : balls) {
-        const Distances distance = breadthFirst(board, ball, nullptr);
+        BreadthFirst search;
+        breadthFirst(board, ball, search);
         std::vector<Cell> goals;
         for (int col = 0; col < BoardSize; ++col) {
             for (int row = 0; row < BoardSize; ++row) {
-                if (distance[col][row] > 0) {
+                if (search.distance[col][row] > 0) {
                     goals.push_back({col, row});
                 }
             }

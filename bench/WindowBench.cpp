@@ -16,7 +16,10 @@
 //    the board to the server and the server's own drawing.
 #include "main_window/PictureSet.h"
 #include "main_window/Unit1.h"
+#include "pictures/CellGeometry.h"
+#include "pictures/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "rules/Game.h"
 
@@ -45,23 +48,24 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int DefaultRuns = 200;
-constexpr int BoardCells = 9;
-constexpr int CellSize = 40;
-constexpr int CellPitch = 41;
-constexpr int ColourCount = 7;
-constexpr int FrameCount = 3;
 constexpr double PictureSetGoalMilliseconds = 10.0;
 constexpr double RepaintGoalMilliseconds = 1.0;
 constexpr auto ExposeTimeout = std::chrono::seconds(10);
 
+std::string nativeFile(std::string_view file) {
+    return pellora::NativePath(pellora::pictures::Spelled(file)).string();
+}
+
 // The files of the picture set, in the order the game loads them.
 std::vector<std::string> pictureSetFiles() {
-    constexpr std::array<const char*, ColourCount> colourTokens{"bl", "red", "yel", "gr", "ci", "Blu", "Vi"};
-    std::vector<std::string> files{"Images/Clear.bmp", "Images/F-Pick.bmp", "Images/F-going.bmp",
-                                   "Images/F-Picked.bmp"};
-    for (const char* token : colourTokens) {
-        for (int frame = 1; frame <= FrameCount; ++frame) {
-            files.push_back("Images/B-" + std::string(token) + "-" + std::to_string(frame) + ".bmp");
+    using namespace pellora::pictures;
+    std::vector<std::string> files{nativeFile(ClearFile)};
+    for (const std::string_view status : StatusFiles) {
+        files.push_back(nativeFile(status));
+    }
+    for (int color = 0; color < BallColours; ++color) {
+        for (int frame = 0; frame < FramesPerBall; ++frame) {
+            files.push_back(nativeFile(BallFrameFile(color, frame)));
         }
     }
     return files;
@@ -185,19 +189,19 @@ void benchPictureSet(int runs) {
 
 void benchRepaint(int runs) {
     std::printf("\nA full repaint of the board (81 cells), median of %d runs:\n", runs);
-    std::array<QPixmap, ColourCount + 1> cellPictures;
+    std::array<QPixmap, pellora::ColorCount + 1> cellPictures;
     for (std::size_t i = 0; i < cellPictures.size(); ++i) {
-        cellPictures[i] = QPixmap(CellSize, CellSize);
+        cellPictures[i] = QPixmap(pellora::CellPixels, pellora::CellPixels);
         cellPictures[i].fill(QColor::fromHsv(static_cast<int>(i) * 45, 200, 220));
     }
-    const int side = BoardCells * CellPitch - 1;
+    const int side = pellora::BoardSize * pellora::CellPitch - 1;
     QImage surface(side, side, QImage::Format_ARGB32_Premultiplied);
     const double baseline = medianMilliseconds(runs, [&] {
         QPainter painter(&surface);
         painter.fillRect(surface.rect(), Qt::black);
-        for (int col = 0; col < BoardCells; ++col) {
-            for (int row = 0; row < BoardCells; ++row) {
-                painter.drawPixmap(col * CellPitch, row * CellPitch,
+        for (int col = 0; col < pellora::BoardSize; ++col) {
+            for (int row = 0; row < pellora::BoardSize; ++row) {
+                painter.drawPixmap(col * pellora::CellPitch, row * pellora::CellPitch,
                                    cellPictures[static_cast<std::size_t>(col + row) % cellPictures.size()]);
             }
         }
@@ -226,7 +230,8 @@ int main(int argc, char** argv) {
     const int runs = runsFrom(argc, argv);
     QApplication application(argc, argv);
     // The main window's creation would stop at an error box without them.
-    if (!QFile::exists("Images/Clear.bmp") || !QFile::exists("Images/Rec.txt")) {
+    if (!QFile::exists(QString::fromStdString(nativeFile(pellora::pictures::ClearFile))) ||
+        !QFile::exists("Images/Rec.txt")) {
         std::fprintf(
             stderr, "no Images folder with the pictures and the record here: run it from the build folder\n");
         return 1;

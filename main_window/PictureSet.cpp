@@ -10,10 +10,8 @@ namespace pellora {
 
 namespace {
 
-constexpr char ClearFileName[] = "Images\\Clear.bmp";
-constexpr std::array<const char*, 3> StatusFileNames{"Images\\F-Pick.bmp", "Images\\F-going.bmp",
-                                                     "Images\\F-Picked.bmp"};
-constexpr std::array<const char*, ColorCount> ColourTokens{"bl", "red", "yel", "gr", "ci", "Blu", "Vi"};
+static_assert(pictures::BallColours == ColorCount && pictures::FramesPerBall == FrameCount,
+              "a file for every ball frame the rules can ask for");
 
 std::unique_ptr<TBitmap> makePicture(int size) {
     auto picture = std::make_unique<TBitmap>();
@@ -30,7 +28,7 @@ PictureSet::~PictureSet() {
 void PictureSet::CreateAndLoad() {
     firstFailure_.reset();
     ClearPicture = makePicture(CellPictureSize);
-    load(*ClearPicture, ClearFileName, [] { return StandInClear(); });
+    load(*ClearPicture, pictures::Spelled(pictures::ClearFile), [] { return StandInClear(); });
     for (auto& frames : BallFramePictures) {
         for (auto& frame : frames) {
             frame = makePicture(CellPictureSize);
@@ -41,7 +39,7 @@ void PictureSet::CreateAndLoad() {
         status = makePicture(StatusPictureSize);
     }
     for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
-        load(*StatusPictures[status], StatusFileNames[status],
+        load(*StatusPictures[status], pictures::Spelled(pictures::StatusFiles[status]),
              [status] { return StandInStatus(static_cast<StatusPicture>(status)); });
     }
     for (int color = 0; color < ColorCount; ++color) {
@@ -104,8 +102,7 @@ bool PictureSet::Loaded(const TBitmap* picture) const {
 }
 
 std::string PictureSet::BallFrameFileName(int color, int frame) {
-    return std::string("Images\\B-") + ColourTokens.at(static_cast<std::size_t>(color)) + "-" +
-           std::to_string(frame + 1) + ".bmp";
+    return pictures::Spelled(pictures::BallFrameFile(color, frame));
 }
 
 void PictureSet::load(TBitmap& picture, const std::string& spelledPath,

@@ -2,6 +2,7 @@
 // read from the Images folder at start-up and owned here until the main window closes.
 #pragma once
 
+#include "pictures/PictureFiles.h"
 #include "platform/Bitmap.h"
 #include "rules/Game.h"
 
@@ -17,8 +18,8 @@ namespace pellora {
 
 class PictureSet {
 public:
-    static constexpr int CellPictureSize = 40;
-    static constexpr int StatusPictureSize = 150;
+    static constexpr int CellPictureSize = pictures::CellPictureSize;
+    static constexpr int StatusPictureSize = pictures::StatusPictureSize;
 
     PictureSet() = default;
     // Releases what is left, like Release().
@@ -53,7 +54,8 @@ public:
     // True when `picture` shows what was read from its file (not its stand-in).
     bool Loaded(const TBitmap* picture) const;
 
-    // The file of a ball frame: "Images\B-", the colour's token, "-", frame + 1, ".bmp".
+    // The file of a ball frame as the game spells it: "Images\B-", the colour's token, "-",
+    // frame + 1, ".bmp".
     static std::string BallFrameFileName(int color, int frame);
 
     std::unique_ptr<TBitmap> ClearPicture;

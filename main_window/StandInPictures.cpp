@@ -1,13 +1,15 @@
 #include "main_window/StandInPictures.h"
 
+#include "pictures/PictureFiles.h"
+
 #include <QPainter>
 
 namespace pellora {
 
 namespace {
 
-constexpr int CellPictureSize = 40;
-constexpr int StatusPictureSize = 150;
+constexpr int CellPictureSize = pictures::CellPictureSize;
+constexpr int StatusPictureSize = pictures::StatusPictureSize;
 constexpr std::array<int, FrameCount> DiscRadius{15, 17, 13};
 constexpr std::array<const char*, 3> StatusNames{"Pick", "Going", "Picked"};
 constexpr int StatusTextPixels = 24;

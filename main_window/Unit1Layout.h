@@ -2,6 +2,8 @@
 // layout pixels (Qt scales the whole window on screens of other densities).
 #pragma once
 
+#include "rules/Game.h"
+
 #include <QColor>
 #include <QRect>
 #include <QSize>
@@ -24,7 +26,7 @@ inline constexpr QRect DrawGrid1Rect{10, 15, 371, 371};
 inline constexpr QRect Edit1Rect{393, 18, 148, 22};
 inline constexpr QRect Edit2Rect{396, 207, 141, 22};
 
-inline constexpr int BoardCells = 9;
+inline constexpr int BoardCells = BoardSize; // a grid cell for every cell of the rules' board
 inline constexpr QColor Maroon{128, 0, 0};
 inline constexpr QColor BoxTextColour{255, 255, 0};
 // The boxes' font: the first family the system has, bold, 12 pixels high.

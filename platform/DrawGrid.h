@@ -6,6 +6,8 @@
 // to the screen, so a drawing outside a paint stays until its cell is repainted.
 #pragma once
 
+#include "pictures/CellGeometry.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -33,9 +35,10 @@ struct GridDrawState {
 class TDrawGrid : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int CellSize = 40;
-    static constexpr int LineWidth = 1;
-    static constexpr int Pitch = CellSize + LineWidth;
+    // The board's cells: this grid shows nothing else.
+    static constexpr int CellSize = CellPixels;
+    static constexpr int LineWidth = GridLinePixels;
+    static constexpr int Pitch = CellPitch;
     static constexpr QColor LineColor{192, 192, 192};
 
     TDrawGrid(QWidget* parent, int colCount, int rowCount);

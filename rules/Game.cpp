@@ -2,6 +2,8 @@
 // talk to.
 #include "rules/Game.h"
 
+#include "rules/SilentView.h"
+
 namespace pellora {
 
 std::array<std::array<std::uint8_t, BoardSize>, BoardSize> Occupied{};
@@ -26,18 +28,7 @@ const TBitmap* EmptyCellPicture = nullptr;
 
 namespace {
 
-// Until the main window sets itself, nothing is shown and nothing is written; a record counts as saved.
-class SilentView final : public GameView {
-public:
-    void RepaintBoard() override {}
-    void DrawCellPicture(std::int32_t, std::int32_t, const TBitmap*) override {}
-    void SetScoreText(const std::string&) override {}
-    void SetRecordText(const std::string&) override {}
-    void SetStatusPicture(StatusPicture) override {}
-    void ShowGameOver() override {}
-    bool SaveRecord(std::int32_t) override { return true; }
-};
-
+// Until the main window sets itself, nothing is shown and nothing is written.
 SilentView silentView;
 GameView* currentView = &silentView;
 

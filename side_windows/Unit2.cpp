@@ -1,5 +1,7 @@
 #include "side_windows/Unit2.h"
 
+#include "pictures/PictureFiles.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -12,9 +14,6 @@ namespace {
 constexpr QSize ClientSize{331, 251};
 constexpr QRect PanelPlace{4, 2, 327, 247};
 
-constexpr const char* LogoFile = "Images\\LOgo.bmp";
-constexpr const char* TutorialFile = "Images\\Tutorial.bmp";
-
 constexpr std::int32_t TutorialClick = 1;
 constexpr std::int32_t ClosingClick = 2;
 
@@ -24,14 +23,14 @@ TForm2::TForm2() : TPictureForm("Form2", ClientSize, PanelPlace) {}
 
 void TForm2::FormCreate() {
     ClickCount = 0;
-    Image1->LoadFromFile(LogoFile);
+    Image1->LoadFromFile(pictures::Spelled(pictures::LogoFile));
 }
 
 void TForm2::Image1Click() {
     // Counted before the load, so that a tutorial that fails to load cannot keep the splash open.
     ++ClickCount;
     if (ClickCount == TutorialClick) {
-        Image1->LoadFromFile(TutorialFile);
+        Image1->LoadFromFile(pictures::Spelled(pictures::TutorialFile));
     }
     if (ClickCount == ClosingClick) {
         Close();

@@ -1,5 +1,7 @@
 #include "side_windows/Unit4.h"
 
+#include "pictures/PictureFiles.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -12,14 +14,12 @@ namespace {
 constexpr QSize ClientSize{330, 251};
 constexpr QRect PanelPlace{4, 2, 325, 246};
 
-constexpr const char* GameOverFile = "Images\\GO.bmp";
-
 } // namespace
 
 TForm4::TForm4() : TPictureForm("Form4", ClientSize, PanelPlace) {}
 
 void TForm4::FormCreate() {
-    Image1->LoadFromFile(GameOverFile);
+    Image1->LoadFromFile(pictures::Spelled(pictures::GameOverFile));
 }
 
 void TForm4::Image1Click() {

@@ -5,15 +5,13 @@
 #include "main_window/Unit1.h"
 #include "platform/Application.h"
 #include "rules/Game.h"
+#include "rules/tools/BoardText.h"
 
-#include <array>
-#include <memory>
 #include <string_view>
 
 namespace {
 
-// '.' an empty cell, a digit the colour of the ball standing there.
-constexpr std::array<std::string_view, pellora::BoardSize> ShowcaseBoard{
+constexpr pellora::BoardText ShowcaseBoard{
     "..5......",
     ".1...4...",
     "....33...",
@@ -28,22 +26,7 @@ constexpr std::string_view ShowcaseScore = "86";
 
 void placeShowcaseBoard() {
     using namespace pellora;
-    for (int col = 0; col < BoardSize; ++col) {
-        for (int row = 0; row < BoardSize; ++row) {
-            Occupied[col][row] = 0;
-            Balls[col][row].reset();
-            const char cell = ShowcaseBoard[row][col];
-            if (cell == '.') {
-                continue;
-            }
-            auto ball = std::make_unique<TBall>();
-            ball->Color = cell - '0';
-            ball->Picture = BallFrames[ball->Color][0];
-            ball->Phase = 1;
-            Balls[col][row] = std::move(ball);
-            Occupied[col][row] = 1;
-        }
-    }
+    placeBoard(ShowcaseBoard);
     Score = 86;
     View().SetScoreText(std::string(ShowcaseScore));
     View().RepaintBoard();

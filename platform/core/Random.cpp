@@ -48,8 +48,8 @@ std::int32_t Random(std::int32_t n) {
     return static_cast<std::int32_t>(value % range);
 }
 
-void SetRandomSource(RandomSource source) {
-    scriptedSource() = std::move(source);
+RandomSource SetRandomSource(RandomSource source) {
+    return std::exchange(scriptedSource(), std::move(source));
 }
 
 } // namespace pellora

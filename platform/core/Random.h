@@ -19,8 +19,9 @@ void RandSeed(std::uint32_t seed);
 std::int32_t Random(std::int32_t n);
 
 // Replaces the generator: every Random(n) returns source(n) instead. An empty source restores
-// the generator. The source must return a value in 0..n - 1.
+// the generator. The source must return a value in 0..n - 1. Returns the source it replaces (empty
+// for the generator), so that a caller can put it back.
 using RandomSource = std::function<std::int32_t(std::int32_t n)>;
-void SetRandomSource(RandomSource source);
+RandomSource SetRandomSource(RandomSource source);
 
 } // namespace pellora

@@ -182,9 +182,9 @@ protected:
     Run() {
         ResetGame();
         WriteImagesFolder(folder);
-        folder.WriteBmp("Images/LOgo.bmp", FilledImage(4, 3, Qt::red));
-        folder.WriteBmp("Images/Tutorial.bmp", FilledImage(4, 3, Qt::blue));
-        folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, Qt::green));
+        folder.WriteBmp(PictureFile(pictures::LogoFile), FilledImage(4, 3, Qt::red));
+        folder.WriteBmp(PictureFile(pictures::TutorialFile), FilledImage(4, 3, Qt::blue));
+        folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, Qt::green));
     }
 
     ~Run() override {

@@ -1,6 +1,7 @@
 // The files the renderer writes: names, sizes and kinds of BMP, loading with the game's decoder,
 // how far apart the balls look, the pulse, determinism, and the record file script.
 #include "ColourMeasure.h"
+#include "pictures/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
 
 #include <QImage>
@@ -27,7 +28,13 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int BiRgb = 0;
 constexpr int BiRle8 = 1;
 
-const std::vector<std::string> BallTokens{"bl", "red", "yel", "gr", "ci", "Blu", "Vi"};
+namespace pictures = pellora::pictures;
+constexpr int Cell = pictures::CellPictureSize;
+constexpr int Status = pictures::StatusPictureSize;
+
+std::string token(int colour) {
+    return std::string(pictures::BallColourTokens.at(static_cast<std::size_t>(colour)));
+}
 
 Bytes readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -76,18 +83,18 @@ std::ostream& operator<<(std::ostream& out, const ExpectedFile& file) {
 }
 
 std::vector<ExpectedFile> imageFiles() {
-    std::vector<ExpectedFile> files{{"Clear.bmp", 40, 40, 24, BiRgb}};
-    for (const std::string& token : BallTokens) {
-        for (int frame = 1; frame <= 3; ++frame) {
-            files.push_back({"B-" + token + "-" + std::to_string(frame) + ".bmp", 40, 40, 24, BiRgb});
+    std::vector<ExpectedFile> files{{std::string(pictures::ClearFile), Cell, Cell, 24, BiRgb}};
+    for (int colour = 0; colour < pictures::BallColours; ++colour) {
+        for (int frame = 0; frame < pictures::FramesPerBall; ++frame) {
+            files.push_back({pictures::BallFrameFile(colour, frame), Cell, Cell, 24, BiRgb});
         }
     }
-    files.push_back({"F-Pick.bmp", 150, 150, 8, BiRgb});
-    files.push_back({"F-going.bmp", 150, 150, 8, BiRgb});
-    files.push_back({"F-Picked.bmp", 150, 150, 8, BiRgb});
-    files.push_back({"LOgo.bmp", 320, 240, 24, BiRgb});
-    files.push_back({"Tutorial.bmp", 320, 240, 8, BiRgb});
-    files.push_back({"GO.bmp", 320, 240, 8, BiRle8});
+    for (const std::string_view status : pictures::StatusFiles) {
+        files.push_back({std::string(status), Status, Status, 8, BiRgb});
+    }
+    files.push_back({std::string(pictures::LogoFile), 320, 240, 24, BiRgb});
+    files.push_back({std::string(pictures::TutorialFile), 320, 240, 8, BiRgb});
+    files.push_back({std::string(pictures::GameOverFile), 320, 240, 8, BiRle8});
     return files;
 }
 
@@ -163,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Images, RenderedFile, testing::ValuesIn(imageFiles()),
 
 TEST_F(Rendered, RunLengthEncodingPaysOffForTheFlatPicture) {
     const std::size_t uncompressed = 54 + 4 * 256 + 320 * 240;
-    EXPECT_LT(readFile(image("GO.bmp")).size(), uncompressed / 2);
+    EXPECT_LT(readFile(image(std::string(pictures::GameOverFile))).size(), uncompressed / 2);
 }
 
 // The colour measure: the mean sRGB colour of the ball's disc, radius 12 around its centre (the
@@ -178,20 +185,21 @@ constexpr double MinDeltaL = 7.0;
 
 TEST_F(Rendered, RestingBallsDifferClearlyInColourAndLightness) {
     std::vector<pellora::test::Lab> colours;
-    for (const std::string& token : BallTokens) {
-        const pellora::DecodedBitmap ball = decode("B-" + token + "-1.bmp");
+    for (int colour = 0; colour < pictures::BallColours; ++colour) {
+        const pellora::DecodedBitmap ball = decode(pictures::BallFrameFile(colour, 0));
         const pellora::test::Lab lab = pellora::test::ToLab(
             pellora::test::MeanOfDisc(ball.pixels, ball.width, DiscCentreX, DiscCentreY, DiscRadius));
-        std::cout << "  " << token << ": L* " << lab.l << ", a* " << lab.a << ", b* " << lab.b << "\n";
+        std::cout << "  " << token(colour) << ": L* " << lab.l << ", a* " << lab.a << ", b* " << lab.b
+                  << "\n";
         colours.push_back(lab);
     }
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        for (std::size_t j = i + 1; j < colours.size(); ++j) {
-            SCOPED_TRACE(BallTokens[i] + " against " + BallTokens[j]);
+    for (int i = 0; i < pictures::BallColours; ++i) {
+        for (int j = i + 1; j < pictures::BallColours; ++j) {
+            SCOPED_TRACE(token(i) + " against " + token(j));
             const double deltaE = pellora::test::DeltaE76(colours[i], colours[j]);
             const double deltaL = std::abs(colours[i].l - colours[j].l);
-            std::cout << "  " << BallTokens[i] << "/" << BallTokens[j] << ": dE76 " << deltaE << ", dL* "
-                      << deltaL << "\n";
+            std::cout << "  " << token(i) << "/" << token(j) << ": dE76 " << deltaE << ", dL* " << deltaL
+                      << "\n";
             EXPECT_GE(deltaE, MinDeltaE);
             EXPECT_GE(deltaL, MinDeltaL);
         }
@@ -213,16 +221,16 @@ double meanDifference(const pellora::DecodedBitmap& a, const pellora::DecodedBit
 TEST_F(Rendered, EachColoursFramesMakeAVisiblePulse) {
     // A mean change of 10 of 255 per channel and pixel: far more than a one-pixel nudge of the ball.
     constexpr double MinFrameChange = 10.0;
-    for (const std::string& token : BallTokens) {
-        SCOPED_TRACE(token);
-        const auto first = decode("B-" + token + "-1.bmp");
-        const auto second = decode("B-" + token + "-2.bmp");
-        const auto third = decode("B-" + token + "-3.bmp");
+    for (int colour = 0; colour < pictures::BallColours; ++colour) {
+        SCOPED_TRACE(token(colour));
+        const auto first = decode(pictures::BallFrameFile(colour, 0));
+        const auto second = decode(pictures::BallFrameFile(colour, 1));
+        const auto third = decode(pictures::BallFrameFile(colour, 2));
         const double rising = meanDifference(first, second);
         const double landing = meanDifference(second, third);
         const double settling = meanDifference(third, first);
-        std::cout << "  " << token << ": frame changes " << rising << ", " << landing << ", " << settling
-                  << "\n";
+        std::cout << "  " << token(colour) << ": frame changes " << rising << ", " << landing << ", "
+                  << settling << "\n";
         EXPECT_GE(rising, MinFrameChange);
         EXPECT_GE(landing, MinFrameChange);
         EXPECT_GE(settling, MinFrameChange);
@@ -230,14 +238,17 @@ TEST_F(Rendered, EachColoursFramesMakeAVisiblePulse) {
 }
 
 TEST_F(Rendered, RestingBallsStandOnTheEmptyTile) {
-    // Frame 1 is drawn over Clear.bmp: where the ball and its shadow are not, the pixels are the tile's.
-    const auto clear = decode("Clear.bmp");
-    for (const std::string& token : BallTokens) {
-        SCOPED_TRACE(token);
-        const auto ball = decode("B-" + token + "-1.bmp");
-        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{38, 1}, std::pair{1, 38}, std::pair{38, 38}}) {
-            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * 40 + x)],
-                      clear.pixels[static_cast<std::size_t>(y * 40 + x)]);
+    // Frame 1 is drawn over the empty cell: where the ball and its shadow are not, the pixels are the
+    // tile's.
+    const auto clear = decode(std::string(pictures::ClearFile));
+    constexpr int Last = Cell - 2;
+    for (int colour = 0; colour < pictures::BallColours; ++colour) {
+        SCOPED_TRACE(token(colour));
+        const auto ball = decode(pictures::BallFrameFile(colour, 0));
+        for (const auto& [x, y] :
+             {std::pair{1, 1}, std::pair{Last, 1}, std::pair{1, Last}, std::pair{Last, Last}}) {
+            EXPECT_EQ(ball.pixels[static_cast<std::size_t>(y * Cell + x)],
+                      clear.pixels[static_cast<std::size_t>(y * Cell + x)]);
         }
     }
 }

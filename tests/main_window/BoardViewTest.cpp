@@ -58,7 +58,7 @@ TEST_F(BoardView, TheCurrentCellIsFramedOnlyWhileTheBoardHasTheFocus) {
 }
 
 TEST_F(BoardView, APictureLargerThanItsCellSpillsOverTheLines) {
-    folder.WriteBmp("Images/B-red-1.bmp", FilledImage(50, 50, FrameColour(1, 0)));
+    folder.WriteBmp(PictureFile(pictures::BallFrameFile(1, 0)), FilledImage(50, 50, FrameColour(1, 0)));
     CreateMainWindow();
     SetBoard({".........", ".........", ".........", "...1.....", ".........", ".........", ".........",
               ".........", "........."});

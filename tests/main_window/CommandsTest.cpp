@@ -313,9 +313,9 @@ TEST_F(Commands, TheHelpPictureShowsTheHelpWindowModallyEachTimeAsItWasLeft) {
 
 TEST_F(Commands, EveryEndOfAGameShowsTheSameGameOverPictureFromTheTickThenANewGame) {
     constexpr QRgb GameOverColour = 0xFF208040;
-    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, QColor(GameOverColour)));
+    folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, QColor(GameOverColour)));
     const auto gameOver = CreateForm<TForm4>();
-    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, Qt::yellow));
+    folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, Qt::yellow));
     form->SetGameOverWindow(gameOver.get());
 
     const struct {
@@ -375,7 +375,7 @@ std::unique_ptr<OtherCopy> startAnotherCopy() {
 }
 
 TEST_F(Commands, AFailedSaveAtTheEndOfAGameIsToldThenTheGameGoesOnShowingOnlyTheSavedRecord) {
-    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, Qt::green));
+    folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, Qt::green));
     const auto gameOver = CreateForm<TForm4>();
     const struct {
         const char* name;

@@ -1,6 +1,7 @@
 #include "tests/main_window/MainWindowFixture.h"
 
 #include "main_window/PictureSet.h"
+#include "pictures/PictureFiles.h"
 #include "platform/core/Random.h"
 
 #include <random>
@@ -31,16 +32,19 @@ QString ImagesFile(const std::string& spelledPath) {
 }
 
 void WriteImagesFolder(const WorkingFolder& folder) {
-    folder.WriteBmp(ImagesFile("Images\\Clear.bmp"), FilledImage(40, 40, ClearColour));
+    constexpr int Cell = pictures::CellPictureSize;
+    constexpr int Status = pictures::StatusPictureSize;
+    folder.WriteBmp(PictureFile(pictures::ClearFile), FilledImage(Cell, Cell, ClearColour));
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
-            folder.WriteBmp(ImagesFile(PictureSet::BallFrameFileName(color, frame)),
-                            FilledImage(40, 40, FrameColour(color, frame)));
+            folder.WriteBmp(PictureFile(pictures::BallFrameFile(color, frame)),
+                            FilledImage(Cell, Cell, FrameColour(color, frame)));
         }
     }
-    folder.WriteBmp("Images/F-Pick.bmp", FilledImage(150, 150, StatusColour(StatusPicture::Pick)));
-    folder.WriteBmp("Images/F-going.bmp", FilledImage(150, 150, StatusColour(StatusPicture::Going)));
-    folder.WriteBmp("Images/F-Picked.bmp", FilledImage(150, 150, StatusColour(StatusPicture::Picked)));
+    for (const StatusPicture status : {StatusPicture::Pick, StatusPicture::Going, StatusPicture::Picked}) {
+        folder.WriteBmp(PictureFile(pictures::StatusFiles.at(static_cast<std::size_t>(status))),
+                        FilledImage(Status, Status, StatusColour(status)));
+    }
     folder.WriteFile("Images/Rec.txt", "150\r\n");
 }
 
@@ -78,32 +82,12 @@ void MainWindowTest::SetBoard(const BoardText& rows) {
 }
 
 void PutBoard(TForm1& form, const BoardText& rows) {
-    for (int row = 0; row < BoardSize; ++row) {
-        for (int col = 0; col < BoardSize; ++col) {
-            Occupied[col][row] = 0;
-            Balls[col][row].reset();
-            const char cell = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-            if (cell != '.') {
-                auto ball = std::make_unique<TBall>();
-                ball->Color = cell - '0';
-                ball->Picture = BallFrames[ball->Color][0];
-                ball->Phase = 1;
-                Balls[col][row] = std::move(ball);
-                Occupied[col][row] = 1;
-            }
-        }
-    }
+    placeBoard(rows);
     form.RepaintBoard();
 }
 
 int MainWindowTest::BallCount() const {
-    int count = 0;
-    for (const auto& column : Occupied) {
-        for (const std::uint8_t cell : column) {
-            count += cell;
-        }
-    }
-    return count;
+    return ballCount();
 }
 
 std::string MainWindowTest::CellColour(const QImage& board, int col, int row, QPoint offset) {

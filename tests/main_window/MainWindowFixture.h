@@ -1,9 +1,11 @@
 // What the main window's tests stand on: an Images folder of flat-coloured pictures written by the
 // test, a record of 150, a generator with a fixed seed, and boards written as nine strings of nine
-// characters ('.' empty, '0'..'6' a ball of that colour resting on its first frame).
+// characters (rules/tools/BoardText.h: '.' empty, '0'..'6' a ball of that colour resting on its first
+// frame).
 #pragma once
 
 #include "main_window/Unit1.h"
+#include "rules/tools/BoardText.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -13,8 +15,6 @@
 #include <string_view>
 
 namespace pellora::testing {
-
-using BoardText = std::array<std::string_view, BoardSize>;
 
 inline constexpr QColor ClearColour{20, 24, 28};
 inline constexpr QColor GridLineColour = TDrawGrid::LineColor;

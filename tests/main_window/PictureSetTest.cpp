@@ -4,6 +4,7 @@
 // pictures) is its own file's, but for the bad one, which shows its stand-in; a walking ball leaves
 // empty cells behind it.
 #include "main_window/StandInPictures.h"
+#include "pictures/PictureFiles.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
@@ -16,14 +17,19 @@ namespace {
 
 constexpr int Pitch = TDrawGrid::Pitch;
 constexpr int CellPixels = TDrawGrid::CellSize;
-constexpr char ClearFile[] = "Images\\Clear.bmp";
-constexpr std::array<const char*, 3> StatusFiles{"Images\\F-Pick.bmp", "Images\\F-going.bmp",
-                                                 "Images\\F-Picked.bmp"};
+constexpr int StatusPixels = pictures::StatusPictureSize;
+const std::string ClearFile = pictures::Spelled(pictures::ClearFile);
+
+std::string statusFile(StatusPicture status) {
+    return pictures::Spelled(pictures::StatusFiles.at(static_cast<std::size_t>(status)));
+}
 
 // Every picture file of the set, in the order they are loaded.
 std::vector<std::string> pictureFiles() {
     std::vector<std::string> files{ClearFile};
-    files.insert(files.end(), StatusFiles.begin(), StatusFiles.end());
+    for (const StatusPicture status : {StatusPicture::Pick, StatusPicture::Going, StatusPicture::Picked}) {
+        files.push_back(statusFile(status));
+    }
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
             files.push_back(PictureSet::BallFrameFileName(color, frame));
@@ -74,16 +80,17 @@ class OneBadPicture : public MainWindowTest {
 protected:
     // What the player should see for each picture: its file's flat colour, or its stand-in for the
     // bad file.
-    QImage Clear() const { return bad == ClearFile ? StandInClear() : FilledImage(40, 40, ClearColour); }
+    QImage Clear() const {
+        return bad == ClearFile ? StandInClear() : FilledImage(CellPixels, CellPixels, ClearColour);
+    }
     QImage Frame(int color, int frame) const {
         return bad == PictureSet::BallFrameFileName(color, frame)
                    ? StandInBallFrame(color, frame)
-                   : FilledImage(40, 40, FrameColour(color, frame));
+                   : FilledImage(CellPixels, CellPixels, FrameColour(color, frame));
     }
     QImage Status(StatusPicture status) const {
-        const auto index = static_cast<std::size_t>(status);
-        return bad == StatusFiles.at(index) ? StandInStatus(status)
-                                            : FilledImage(150, 150, StatusColour(status));
+        return bad == statusFile(status) ? StandInStatus(status)
+                                         : FilledImage(StatusPixels, StatusPixels, StatusColour(status));
     }
 
     void Pick(int col, int row) {

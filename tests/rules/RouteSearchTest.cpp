@@ -4,121 +4,12 @@
 #include "RulesFixture.h"
 
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <random>
 #include <string>
 
 namespace pellora::test {
 namespace {
-
-constexpr std::array<Cell, 4> Directions{Cell{+1, 0}, Cell{0, +1}, Cell{-1, 0}, Cell{0, -1}};
-
-bool onSearchBoard(std::int32_t col, std::int32_t row) {
-    return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize;
-}
-
-WaveGrid preparedWave(Cell ball) {
-    WaveGrid wave{};
-    for (std::int32_t col = 0; col < BoardSize; ++col) {
-        for (std::int32_t row = 0; row < BoardSize; ++row) {
-            wave[row + 1][col + 1] = Occupied[col][row] != 0 ? ObstacleLabel : 0;
-        }
-    }
-    wave[ball.row + 1][ball.col + 1] = StartLabel;
-    return wave;
-}
-
-// One pass for every label from 1 on, until no 0 is left.
-WaveGrid literalWave(WaveGrid wave) {
-    for (std::int32_t label = StartLabel; label < 10 * ObstacleLabel; ++label) {
-        for (std::int32_t col = 1; col <= BoardSize; ++col) {
-            for (std::int32_t row = 1; row <= BoardSize; ++row) {
-                if (wave[row][col] != label) {
-                    continue;
-                }
-                for (const Cell step : Directions) {
-                    if (onSearchBoard(col + step.col, row + step.row) &&
-                        wave[row + step.row][col + step.col] == 0) {
-                        wave[row + step.row][col + step.col] = label + 1;
-                    }
-                }
-            }
-        }
-        bool zeroLeft = false;
-        for (std::int32_t row = 1; row <= BoardSize; ++row) {
-            for (std::int32_t col = 1; col <= BoardSize; ++col) {
-                zeroLeft = zeroLeft || wave[row][col] == 0;
-            }
-        }
-        if (!zeroLeft) {
-            return wave;
-        }
-    }
-    ADD_FAILURE() << "the literal wave does not end";
-    return wave;
-}
-
-// Depth-first from the goal along labels falling by one, every chain walked until one reaches the
-// start; entries in search coordinates, the goal's end first.
-class LiteralTrace {
-public:
-    explicit LiteralTrace(const WaveGrid& wave) : wave_(wave) {}
-
-    std::optional<std::vector<Cell>> from(Cell goal) {
-        std::vector<Cell> steps;
-        walk(goal, wave_[goal.row][goal.col], steps);
-        return route_;
-    }
-
-private:
-    void walk(Cell at, std::int32_t label, std::vector<Cell>& steps) {
-        for (const Cell step : Directions) {
-            if (route_) {
-                return;
-            }
-            const Cell next{at.col + step.col, at.row + step.row};
-            if (!onSearchBoard(next.col, next.row) || wave_[next.row][next.col] != label - 1) {
-                continue;
-            }
-            steps.push_back(next);
-            if (label == StartLabel + 1) {
-                route_ = steps;
-                return;
-            }
-            walk(next, label - 1, steps);
-            steps.pop_back();
-        }
-    }
-
-    const WaveGrid& wave_;
-    std::optional<std::vector<Cell>> route_;
-};
-
-// Steps from `from` to `to` through empty cells, board coordinates.
-std::optional<std::int32_t> shortestDistance(Cell from, Cell to) {
-    std::array<std::array<std::int32_t, BoardSize>, BoardSize> distance{};
-    for (auto& column : distance) {
-        column.fill(-1);
-    }
-    std::deque<Cell> queue{from};
-    distance[from.col][from.row] = 0;
-    while (!queue.empty()) {
-        const Cell at = queue.front();
-        queue.pop_front();
-        for (const Cell step : Directions) {
-            const Cell next{at.col + step.col, at.row + step.row};
-            if (next.col < 0 || next.col >= BoardSize || next.row < 0 || next.row >= BoardSize ||
-                Occupied[next.col][next.row] != 0 || distance[next.col][next.row] >= 0) {
-                continue;
-            }
-            distance[next.col][next.row] = distance[at.col][at.row] + 1;
-            queue.push_back(next);
-        }
-    }
-    const std::int32_t steps = distance[to.col][to.row];
-    return steps > 0 ? std::optional<std::int32_t>(steps) : std::nullopt;
-}
 
 struct Label {
     Cell searchCell;
@@ -144,7 +35,9 @@ std::int32_t tryMoveChecked(Cell ball, Cell goal, RecordingView& view) {
     LastCol = 8 - goal.col;
     LastRow = 8 - goal.row;
     const GameSnapshot before = takeSnapshot();
-    const WaveGrid expectedWave = literalWave(preparedWave(ball));
+    const LiteralWave literal = spreadWaveLiterally(preparedWave(ball));
+    EXPECT_TRUE(literal.ended) << "the literal wave does not end";
+    const WaveGrid& expectedWave = literal.wave;
     view.clear();
 
     mover.TryMove(ball.col, ball.row, goal.col, goal.row);
@@ -152,7 +45,7 @@ std::int32_t tryMoveChecked(Cell ball, Cell goal, RecordingView& view) {
     EXPECT_EQ(mover.Wave, expectedWave);
     EXPECT_EQ(mover.RouteLength, expectedWave[goal.row + 1][goal.col + 1]);
     const std::optional<std::vector<Cell>> literalRoute =
-        LiteralTrace(expectedWave).from(Cell{goal.col + 1, goal.row + 1});
+        traceRouteLiterally(expectedWave, Cell{goal.col + 1, goal.row + 1}).route;
     const std::optional<std::int32_t> distance = shortestDistance(ball, goal);
     EXPECT_EQ(mover.RouteFound, literalRoute.has_value());
 

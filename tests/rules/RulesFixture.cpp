@@ -143,18 +143,6 @@ void ScriptedRandom::install() {
     });
 }
 
-std::vector<std::string> boardRows() {
-    std::vector<std::string> rows(BoardSize, std::string(BoardSize, '.'));
-    for (std::int32_t col = 0; col < BoardSize; ++col) {
-        for (std::int32_t row = 0; row < BoardSize; ++row) {
-            if (Occupied[col][row] != 0) {
-                rows[row][col] = Balls[col][row] ? static_cast<char>('0' + Balls[col][row]->Color) : '?';
-            }
-        }
-    }
-    return rows;
-}
-
 GameSnapshot takeSnapshot() {
     return GameSnapshot{boardRows(), Score,     BestScore, TurnScore, Selected, SelCol,  SelRow,
                         Moving,      PathCount, PathX,     PathY,     LastCol,  LastRow, LineRemoved};
@@ -172,16 +160,6 @@ void PrintTo(const GameSnapshot& snapshot, std::ostream* out) {
 
 std::vector<std::string> rowsOf(const BoardText& board) {
     return {board.begin(), board.end()};
-}
-
-std::int32_t ballCount() {
-    std::int32_t count = 0;
-    for (const auto& column : Occupied) {
-        for (const std::uint8_t cell : column) {
-            count += cell;
-        }
-    }
-    return count;
 }
 
 void RulesTest::SetUp() {
@@ -210,21 +188,7 @@ void RulesTest::startOver() {
 }
 
 void RulesTest::placeBoard(const BoardText& board) {
-    for (std::int32_t row = 0; row < BoardSize; ++row) {
-        ASSERT_EQ(board[row].size(), static_cast<std::size_t>(BoardSize)) << "row " << row;
-        for (std::int32_t col = 0; col < BoardSize; ++col) {
-            const char cell = board[row][col];
-            if (cell == '.') {
-                continue;
-            }
-            ASSERT_TRUE(cell >= '0' && cell < '0' + ColorCount) << "cell " << col << "," << row;
-            // A ball is made only through its constructor, which draws its colour.
-            SetRandomSource([cell](std::int32_t) { return cell - '0'; });
-            Occupied[col][row] = 1;
-            Balls[col][row] = std::make_unique<TBall>();
-        }
-    }
-    random.install();
+    ASSERT_NO_THROW(pellora::placeBoard(board));
 }
 
 } // namespace pellora::test

@@ -1,9 +1,11 @@
 // What every rules test stands on: a view that records each call in order, boards written as nine
-// strings of nine characters ('.' empty, '0'..'6' a ball of that colour), and a generator that
-// follows a script draw by draw.
+// strings of nine characters (rules/tools/BoardText.h), and a generator that follows a script draw by
+// draw.
 #pragma once
 
 #include "rules/Game.h"
+#include "rules/tools/BoardText.h"
+#include "rules/tools/ReferenceSearch.h"
 
 #include <array>
 #include <cstddef>
@@ -15,15 +17,6 @@
 
 namespace pellora::test {
 
-// Rows top to bottom; character Col of row Row is the cell (Col, Row).
-using BoardText = std::array<std::string_view, BoardSize>;
-
-struct Cell {
-    std::int32_t col = 0;
-    std::int32_t row = 0;
-    bool operator==(const Cell&) const = default;
-};
-
 // Stand-ins for the ball pictures and the empty cell: distinct addresses that are compared, never read.
 const TBitmap* fakeFrame(std::int32_t color, std::int32_t frame);
 const TBitmap* fakeEmptyCell();
@@ -32,7 +25,8 @@ std::string pictureName(const TBitmap* picture);
 
 // Records every call as a short line ("repaint", "draw 4,3 c2f0", "score 10", "record 150",
 // "status Going", "game over", "save 50"), the board at every repaint, and every moment at which
-// the board named a ball that was gone or kept one on an empty cell.
+// the board named a ball that was gone or kept one on an empty cell. Built on GameView itself, not
+// on the silent view, so that a new view operation cannot go unrecorded.
 class RecordingView final : public GameView {
 public:
     void RepaintBoard() override;
@@ -102,10 +96,7 @@ struct GameSnapshot {
 GameSnapshot takeSnapshot();
 void PrintTo(const GameSnapshot& snapshot, std::ostream* out);
 
-// The board model as text, rows top to bottom.
-std::vector<std::string> boardRows();
 std::vector<std::string> rowsOf(const BoardText& board);
-std::int32_t ballCount();
 
 // A fresh game state with fake pictures lent to the rules, the recording view and the scripted
 // generator.
@@ -116,7 +107,7 @@ protected:
 
     // Back to an empty board and a clean log, as between the rows of a table.
     void startOver();
-    // Puts the balls of `board` on an empty board without drawing from the script.
+    // Puts the balls of `board` on the board without drawing from the script (pellora::placeBoard).
     void placeBoard(const BoardText& board);
 
     RecordingView view;

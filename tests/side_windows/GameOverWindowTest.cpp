@@ -15,6 +15,7 @@ namespace {
 using testing::CentrePixel;
 using testing::ColourName;
 using testing::FilledImage;
+using testing::PictureFile;
 using testing::PlayModal;
 
 constexpr QRgb GameOverColour = 0xFF208040;
@@ -26,12 +27,12 @@ void click(TForm4& form) {
 
 TEST(GameOverWindow, ClosesAtOneClickAndShowsThePictureLoadedAtStartEveryTime) {
     const testing::WorkingFolder folder;
-    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, QColor(GameOverColour)));
+    folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, QColor(GameOverColour)));
     const auto form = CreateForm<TForm4>();
     EXPECT_EQ(form->size(), QSize(330, 251));
     EXPECT_EQ(form->Image1->size(), QSize(320, 240));
     // Whatever happens to the file later, the window keeps the picture it was created with.
-    folder.WriteBmp("Images/GO.bmp", FilledImage(4, 3, QColor(LaterFileColour)));
+    folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, QColor(LaterFileColour)));
 
     for (int game = 1; game <= 3; ++game) {
         SCOPED_TRACE(game);

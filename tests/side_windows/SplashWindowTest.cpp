@@ -18,6 +18,7 @@ using testing::CentrePixel;
 using testing::ColourName;
 using testing::FilledImage;
 using testing::Grab;
+using testing::PictureFile;
 using testing::PlayModal;
 
 constexpr QRgb LogoColour = 0xFFC03020;
@@ -27,8 +28,8 @@ constexpr QRgb TutorialColour = 0xFF2040C0;
 class SplashWindow : public ::testing::Test {
 protected:
     SplashWindow() {
-        folder.WriteBmp("Images/LOgo.bmp", FilledImage(4, 3, QColor(LogoColour)));
-        folder.WriteBmp("Images/Tutorial.bmp", FilledImage(4, 3, QColor(TutorialColour)));
+        folder.WriteBmp(PictureFile(pictures::LogoFile), FilledImage(4, 3, QColor(LogoColour)));
+        folder.WriteBmp(PictureFile(pictures::TutorialFile), FilledImage(4, 3, QColor(TutorialColour)));
     }
 
     static std::string shown(TForm2& form) { return ColourName(CentrePixel(*form.Image1)); }
@@ -85,7 +86,7 @@ TEST_F(SplashWindow, CountsADoubleClickOnce) {
 }
 
 TEST_F(SplashWindow, KeepsTheLogoWhenTheTutorialIsMissingAndStillClosesAtTheSecondClick) {
-    ASSERT_TRUE(QFile::remove(folder.Path() + "/Images/Tutorial.bmp"));
+    ASSERT_TRUE(QFile::remove(folder.Path() + "/" + PictureFile(pictures::TutorialFile)));
     const testing::RecordedErrors errors;
     const auto form = CreateForm<TForm2>();
     ASSERT_TRUE(errors.Reports().empty());

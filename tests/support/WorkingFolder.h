@@ -2,14 +2,23 @@
 // files a test needs into it.
 #pragma once
 
+#include "pictures/PictureFiles.h"
+#include "platform/core/Paths.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <string>
+#include <string_view>
 
 namespace pellora::testing {
+
+// A picture file of the Images folder as WriteFile and WriteBmp take it: "Images/GO.bmp".
+inline QString PictureFile(std::string_view file) {
+    return QString::fromStdString(NativePath(pictures::Spelled(file)).string());
+}
 
 class WorkingFolder {
 public:

@@ -1,0 +1,67 @@
+// The picture files of the Images folder: their names, the ball colours' tokens and the sizes the
+// game gives the pictures before it loads them. The renderer writes these files, the windows read
+// them, the build lists them and the tests check them, all from this one list.
+#pragma once
+
+#include "pictures/CellGeometry.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellora::pictures {
+
+// The game spells every path with a backslash, exactly so in its messages.
+inline constexpr std::string_view ImagesFolder = "Images\\";
+
+inline constexpr std::string_view ClearFile = "Clear.bmp";
+// Pick, Going, Picked: the order of the rules' StatusPicture.
+inline constexpr std::array<std::string_view, 3> StatusFiles{"F-Pick.bmp", "F-going.bmp", "F-Picked.bmp"};
+inline constexpr std::string_view LogoFile = "LOgo.bmp";
+inline constexpr std::string_view TutorialFile = "Tutorial.bmp";
+inline constexpr std::string_view GameOverFile = "GO.bmp";
+
+// Each colour's part of its frames' file names, colour 0 to 6; the letter case is the game's own.
+inline constexpr std::array<std::string_view, 7> BallColourTokens{"bl", "red", "yel", "gr",
+                                                                  "ci", "Blu", "Vi"};
+inline constexpr int BallColours = static_cast<int>(BallColourTokens.size());
+inline constexpr int FramesPerBall = 3;
+
+// The sizes the pictures of the set are made at before their files are read: a cell picture fills
+// its cell.
+inline constexpr int CellPictureSize = CellPixels;
+inline constexpr int StatusPictureSize = 150;
+
+// "B-", the colour's token, "-", frame + 1, ".bmp": `color` 0..6, `frame` 0..2. Throws
+// std::out_of_range for a colour outside 0..6.
+inline std::string BallFrameFile(int color, int frame) {
+    return "B-" + std::string(BallColourTokens.at(static_cast<std::size_t>(color))) + "-" +
+           std::to_string(frame + 1) + ".bmp";
+}
+
+// A file of the folder as the game spells its path: "Images\Clear.bmp".
+inline std::string Spelled(std::string_view file) {
+    return std::string(ImagesFolder) + std::string(file);
+}
+
+// Every picture file of the folder, 28 of them: the empty cell, the ball frames colour by colour,
+// the status pictures, then the splash, tutorial and game-over pictures.
+inline std::vector<std::string> AllFiles() {
+    std::vector<std::string> files{std::string(ClearFile)};
+    for (int color = 0; color < BallColours; ++color) {
+        for (int frame = 0; frame < FramesPerBall; ++frame) {
+            files.push_back(BallFrameFile(color, frame));
+        }
+    }
+    for (const std::string_view status : StatusFiles) {
+        files.emplace_back(status);
+    }
+    for (const std::string_view picture : {LogoFile, TutorialFile, GameOverFile}) {
+        files.emplace_back(picture);
+    }
+    return files;
+}
+
+} // namespace pellora::pictures
