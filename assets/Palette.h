@@ -2,7 +2,7 @@
 // and all pictures that use it follow.
 #pragma once
 
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 
 #include <QRgb>
 #include <array>

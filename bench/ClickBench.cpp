@@ -18,7 +18,7 @@
 #include "Arguments.h"
 #include "XServer.h"
 #include "main_window/Unit1Layout.h"
-#include "pictures/CellGeometry.h"
+#include "platform/core/CellGeometry.h"
 
 #include <algorithm>
 #include <array>

@@ -16,8 +16,8 @@
 //    the board to the server and the server's own drawing.
 #include "main_window/PictureSet.h"
 #include "main_window/Unit1.h"
-#include "pictures/CellGeometry.h"
-#include "pictures/PictureFiles.h"
+#include "platform/core/CellGeometry.h"
+#include "main_window/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"

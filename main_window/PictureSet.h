@@ -2,7 +2,7 @@
 // read from the Images folder at start-up and owned here until the main window closes.
 #pragma once
 
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 #include "platform/Bitmap.h"
 #include "rules/Game.h"
 

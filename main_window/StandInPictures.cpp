@@ -1,6 +1,6 @@
 #include "main_window/StandInPictures.h"
 
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 
 #include <QPainter>
 

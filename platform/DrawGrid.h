@@ -6,7 +6,7 @@
 // to the screen, so a drawing outside a paint stays until its cell is repainted.
 #pragma once
 
-#include "pictures/CellGeometry.h"
+#include "platform/core/CellGeometry.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "side_windows/Unit2.h"
 
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 
 #include <QRect>
 #include <QSize>

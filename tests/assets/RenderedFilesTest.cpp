@@ -1,7 +1,7 @@
 // The files the renderer writes: names, sizes and kinds of BMP, loading with the game's decoder,
 // how far apart the balls look, the pulse, determinism, and the record file script.
 #include "ColourMeasure.h"
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "tests/main_window/MainWindowFixture.h"
 
 #include "main_window/PictureSet.h"
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 #include "platform/core/Random.h"
 
 #include <random>

@@ -4,7 +4,7 @@
 // pictures) is its own file's, but for the bad one, which shows its stand-in; a walking ball leaves
 // empty cells behind it.
 #include "main_window/StandInPictures.h"
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"

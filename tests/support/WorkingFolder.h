@@ -2,7 +2,7 @@
 // files a test needs into it.
 #pragma once
 
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 #include "platform/core/Paths.h"
 
 #include <QByteArray>

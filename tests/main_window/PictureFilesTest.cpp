@@ -1,7 +1,7 @@
 // The build renders the files it lists itself (CMake cannot read the header); the game reads the files
-// pictures/PictureFiles.h names. A file only the header names would be missing from a fresh build;
+// main_window/PictureFiles.h names. A file only the header names would be missing from a fresh build;
 // one only the build names would never be rendered again when it goes missing.
-#include "pictures/PictureFiles.h"
+#include "main_window/PictureFiles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

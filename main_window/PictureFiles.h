@@ -3,7 +3,7 @@
 // them, the build lists them and the tests check them, all from this one list.
 #pragma once
 
-#include "pictures/CellGeometry.h"
+#include "platform/core/CellGeometry.h"
 
 #include <array>
 #include <cstddef>
