@@ -29,7 +29,6 @@ struct GridCell {
 struct GridDrawState {
     bool selected = false; // the cell is the current cell
     bool focused = false;  // ... and the grid has the keyboard focus
-    bool fixed = false;    // a header cell; this grid has none
 };
 
 class TDrawGrid : public QWidget {

@@ -72,7 +72,7 @@ int IoCodeFromErrno(int error, const std::filesystem::path& path, PathKind kind)
     }
 }
 
-IoFailure::IoFailure(int code) : Failure(IoErrorMessage(code)), code(code) {}
+IoFailure::IoFailure(int code) : Failure(IoErrorMessage(code)) {}
 
 void ThrowIoError(int error, const std::filesystem::path& path, PathKind kind) {
     throw IoFailure(IoCodeFromErrno(error, path, kind));

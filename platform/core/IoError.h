@@ -54,14 +54,10 @@ enum class PathKind {
 // Looks at the file system (whether the folder exists) only for ENOENT on a file.
 int IoCodeFromErrno(int error, const std::filesystem::path& path, PathKind kind = PathKind::File);
 
-// A failed I/O operation: a Failure whose message is IoErrorMessage(Code()).
+// A failed I/O operation: a Failure whose message is IoErrorMessage(code).
 class IoFailure : public Failure {
 public:
     explicit IoFailure(int code);
-    int Code() const { return code; }
-
-private:
-    int code;
 };
 
 // Throws IoFailure(IoCodeFromErrno(error, path, kind)).

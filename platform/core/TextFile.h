@@ -72,7 +72,6 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    const std::string& Name() const { return spelledName; }
     TextFileMode Mode() const { return mode; }
 
     // Opens the existing file for reading; other processes may read it and replace it meanwhile.

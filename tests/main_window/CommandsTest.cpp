@@ -369,7 +369,6 @@ std::unique_ptr<OtherCopy> startAnotherCopy() {
     return std::make_unique<OtherCopy>([] {
         // A separate program would not hold what this process holds.
         CloseRecordFile();
-        SetView(nullptr);
         return Outcome(ReadRecord);
     });
 }

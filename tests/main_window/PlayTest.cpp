@@ -13,9 +13,6 @@ namespace {
 
 constexpr int Pitch = TDrawGrid::Pitch;
 
-const BoardText EmptyBoard{".........", ".........", ".........", ".........", ".........",
-                           ".........", ".........", ".........", "........."};
-
 class Play : public MainWindowTest {
 protected:
     Play() {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <random>
 
@@ -159,32 +158,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// Every empty cell `from` can reach, with its distance.
-std::vector<std::pair<Cell, std::int32_t>> reachable(Cell from) {
-    std::array<std::array<std::int32_t, BoardSize>, BoardSize> distance{};
-    for (auto& column : distance) {
-        column.fill(-1);
-    }
-    std::vector<std::pair<Cell, std::int32_t>> found;
-    std::deque<Cell> queue{from};
-    distance[from.col][from.row] = 0;
-    while (!queue.empty()) {
-        const Cell at = queue.front();
-        queue.pop_front();
-        for (const Cell step : {Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}}) {
-            const Cell next{at.col + step.col, at.row + step.row};
-            if (next.col < 0 || next.col >= BoardSize || next.row < 0 || next.row >= BoardSize ||
-                Occupied[next.col][next.row] != 0 || distance[next.col][next.row] >= 0) {
-                continue;
-            }
-            distance[next.col][next.row] = distance[at.col][at.row] + 1;
-            found.emplace_back(next, distance[next.col][next.row]);
-            queue.push_back(next);
-        }
-    }
-    return found;
-}
-
 bool runOfFiveStands() {
     for (std::int32_t col = 0; col < BoardSize; ++col) {
         for (std::int32_t row = 0; row < BoardSize; ++row) {
@@ -244,7 +217,7 @@ TEST_F(RulesTest, RandomTurnsKeepTheBoardTheScoreAndTheDrawsInStep) {
         std::shuffle(balls.begin(), balls.end(), player);
         std::optional<std::pair<Cell, std::pair<Cell, std::int32_t>>> pick;
         for (const Cell ball : balls) {
-            const auto goals = reachable(ball);
+            const auto goals = reachableCells(ball);
             if (!goals.empty()) {
                 pick.emplace(ball,
                              goals[std::uniform_int_distribution<std::size_t>(0, goals.size() - 1)(player)]);
