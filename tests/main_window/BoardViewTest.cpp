@@ -37,8 +37,17 @@ TEST_F(BoardView, EveryCellShowsItsPictureFromTheModelAtItsPlace) {
 
 TEST_F(BoardView, TheCurrentCellIsFramedOnlyWhileTheBoardHasTheFocus) {
     CreateMainWindow();
-    SetBoard({".........", ".3.......", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({".........",
+              ".3.......",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     ASSERT_TRUE(ShowActive(*form));
     EXPECT_TRUE(form->DrawGrid1->hasFocus()) << "first in the tab order";
     QImage board = GrabBoard();
@@ -60,8 +69,17 @@ TEST_F(BoardView, TheCurrentCellIsFramedOnlyWhileTheBoardHasTheFocus) {
 TEST_F(BoardView, APictureLargerThanItsCellSpillsOverTheLines) {
     folder.WriteBmp(PictureFile(pictures::BallFrameFile(1, 0)), FilledImage(50, 50, FrameColour(1, 0)));
     CreateMainWindow();
-    SetBoard({".........", ".........", ".........", "...1.....", ".........", ".........", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({".........",
+              ".........",
+              ".........",
+              "...1.....",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     const QImage board = GrabBoard();
     const std::string red = ColourName(FrameColour(1, 0).rgb());
     EXPECT_EQ(CellColour(board, 3, 3, {40, 20}), red) << "the line to the right";
@@ -74,8 +92,17 @@ TEST_F(BoardView, APictureLargerThanItsCellSpillsOverTheLines) {
 
 TEST_F(BoardView, ACellPictureDrawnDirectlyShowsAtOnceAndStaysUntilItsCellIsRepainted) {
     CreateMainWindow();
-    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({"2........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     form->DrawCellPicture(5, 6, BallFrames[4][2]);
     QImage board = GrabBoard();
     EXPECT_EQ(CellColour(board, 5, 6), ColourName(FrameColour(4, 2).rgb()));
@@ -165,8 +192,17 @@ std::optional<std::string> difference(const QImage& shown, const QImage& expecte
 // Also run with the screen at device pixel ratio 2 (see CMakeLists.txt).
 TEST_F(BoardView, LinesCellsFocusAndPulseLandOnTheSameLayoutPixelsAtEveryDensity) {
     CreateMainWindow();
-    SetBoard({"2........", ".........", "...4.....", ".........", ".........", ".........", ".........",
-              ".........", "........6"});
+    // clang-format off
+    SetBoard({"2........",
+              ".........",
+              "...4.....",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........6"});
+    // clang-format on
     ASSERT_TRUE(ShowActive(*form));
     const qreal density = form->devicePixelRatioF();
     ASSERT_EQ(density, std::round(density)) << "a whole number of screen pixels per layout pixel";

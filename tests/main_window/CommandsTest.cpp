@@ -7,8 +7,8 @@
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
-#include "tests/support/Children.h"
 #include "tests/side_windows/ModalPlay.h"
+#include "tests/support/Children.h"
 #include "tests/support/FailingCalls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
@@ -38,6 +38,7 @@ struct GameState {
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
+// clang-format off
 void PrintTo(const GameState& state, std::ostream* out) {
     *out << "\n";
     for (int row = 0; row < BoardSize; ++row) {
@@ -48,9 +49,16 @@ void PrintTo(const GameState& state, std::ostream* out) {
          << state.scoreText.toStdString() << "\" \"" << state.recordText.toStdString() << "\"";
 }
 
-const BoardText PlainBoard{"2........", ".........", ".........", "...5.....", ".........",
-                           ".....1...", ".........", ".........", "........6"};
-
+const BoardText PlainBoard{"2........",
+                           ".........",
+                           ".........",
+                           "...5.....",
+                           ".........",
+                           ".....1...",
+                           ".........",
+                           ".........",
+                           "........6"};
+// clang-format on
 
 class Commands : public MainWindowTest {
 protected:

@@ -31,8 +31,17 @@ QString ImagesFile(const std::string& spelledPath);
 
 // No two neighbours alike anywhere, so no move can take a line off; two cells free. The move from
 // (7, 8) to (8, 8) ends the game.
-inline constexpr BoardText AlmostFullBoard{".12345601", "345601234", "601234560", "234560123", "560123456",
-                                           "123456012", "456012345", "012345601", "34560123."};
+// clang-format off
+inline constexpr BoardText AlmostFullBoard{".12345601",
+                                           "345601234",
+                                           "601234560",
+                                           "234560123",
+                                           "560123456",
+                                           "123456012",
+                                           "456012345",
+                                           "012345601",
+                                           "34560123."};
+// clang-format on
 
 // Replaces the board model with `rows` and repaints the board of `form`.
 void PutBoard(TForm1& form, const BoardText& rows);

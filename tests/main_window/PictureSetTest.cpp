@@ -3,8 +3,8 @@
 // each picture the player meets (the empty cell, the balls at rest and pulsing, the three status
 // pictures) is its own file's, but for the bad one, which shows its stand-in; a walking ball leaves
 // empty cells behind it.
-#include "main_window/StandInPictures.h"
 #include "main_window/PictureFiles.h"
+#include "main_window/StandInPictures.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
@@ -152,8 +152,17 @@ TEST_F(OneBadPicture, StandsInAloneAndTheBoardNeverShowsABallItDoesNotHold) {
             ExpectStatus(StatusPicture::Pick, "Pick");
 
             // A ball of every colour at rest, then each picked in turn and pulsing through its frames.
-            SetBoard({"0123456..", ".........", ".........", ".........", ".........", ".........",
-                      ".........", ".........", "........."});
+            // clang-format off
+            SetBoard({"0123456..",
+                      ".........",
+                      ".........",
+                      ".........",
+                      ".........",
+                      ".........",
+                      ".........",
+                      ".........",
+                      "........."});
+            // clang-format on
             ExpectBoardAsHeld();
             for (int color = 0; color < ColorCount; ++color) {
                 Pick(color, 0);

@@ -64,8 +64,17 @@ protected:
 };
 
 TEST_F(Play, TheBallWalksItsRouteCellByCellAndLandsOnTheTickAfterTheLast) {
-    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........6"});
+    // clang-format off
+    SetBoard({"2........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........6"});
+    // clang-format on
     Pick(0, 0); // the current cell from the start: picked like any other
     EXPECT_EQ(Status(), StatusPicture::Picked);
     Pick(3, 2);
@@ -110,8 +119,17 @@ TEST_F(Play, TheBallWalksItsRouteCellByCellAndLandsOnTheTickAfterTheLast) {
 // What the window system shows, not what the widget would paint if asked: the status picture must be
 // on the screen when the press has been handled, before the event loop runs again and before any tick.
 TEST_F(Play, APickShowsPickedOnTheScreenBeforeTheNextEvent) {
-    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........6"});
+    // clang-format off
+    SetBoard({"2........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........6"});
+    // clang-format on
     QCoreApplication::processEvents();
     const auto statusOnScreen = [&] {
         const QRect place(form->Image1->mapToGlobal(QPoint(0, 0)), form->Image1->size());
@@ -126,8 +144,17 @@ TEST_F(Play, APickShowsPickedOnTheScreenBeforeTheNextEvent) {
 }
 
 TEST_F(Play, ThePickedBallPulsesThroughItsFramesOneTickEach) {
-    SetBoard({".........", ".4.......", ".........", ".........", ".........", ".....5...", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({".........",
+              ".4.......",
+              ".........",
+              ".........",
+              ".........",
+              ".....5...",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     Pick(1, 1);
     const auto shown = [this](int col, int row) { return CellColour(GrabBoard(), col, row); };
     const auto tick = [this] {
@@ -160,8 +187,17 @@ TEST_F(Play, ThePickedBallPulsesThroughItsFramesOneTickEach) {
 }
 
 TEST_F(Play, APickThatLeadsNowhereChangesNothing) {
-    SetBoard({"03.......", "4........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({"03.......",
+              "4........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     Pick(5, 5); // nothing selected: nothing to move
     EXPECT_FALSE(Selected);
     Pick(0, 0);
@@ -176,8 +212,17 @@ TEST_F(Play, APickThatLeadsNowhereChangesNothing) {
 }
 
 TEST_F(Play, KeysPickLikePresses) {
-    SetBoard({".........", ".........", ".........", ".........", "....12...", ".........", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({".........",
+              ".........",
+              ".........",
+              ".........",
+              "....12...",
+              ".........",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     Pick(4, 4);
     Key(Qt::Key_Right); // onto another ball: the selection moves to it
     EXPECT_TRUE(Selected);
@@ -191,8 +236,17 @@ TEST_F(Play, KeysPickLikePresses) {
 }
 
 TEST_F(Play, PicksDuringAMoveAreIgnoredWhileTheCurrentCellFollowsThem) {
-    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........6"});
+    // clang-format off
+    SetBoard({"2........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........6"});
+    // clang-format on
     Pick(0, 0);
     Pick(3, 2);
     form->Timer2->Tick();
@@ -212,8 +266,17 @@ TEST_F(Play, AMoveThatFillsTheBoardShowsTheGameOverWindowFromItsTickThenANewGame
     TForm gameOver(QSize(330, 251), FormBorder::None);
     form->SetGameOverWindow(&gameOver);
     // No two neighbours alike anywhere, so no move can take a line off; two cells free.
-    SetBoard({".12345601", "345601234", "601234560", "234560123", "560123456", "123456012", "456012345",
-              "012345601", "34560123."});
+    // clang-format off
+    SetBoard({".12345601",
+              "345601234",
+              "601234560",
+              "234560123",
+              "560123456",
+              "123456012",
+              "456012345",
+              "012345601",
+              "34560123."});
+    // clang-format on
     Pick(7, 8);
     Pick(8, 8);
     form->Timer2->Tick();
@@ -244,8 +307,17 @@ TEST_F(Play, AMoveThatFillsTheBoardShowsTheGameOverWindowFromItsTickThenANewGame
 }
 
 TEST_F(Play, ARestartDuringAMoveStopsItAtTheNextTick) {
-    SetBoard({"2........", ".........", ".........", ".........", ".........", ".........", ".........",
-              ".........", "........."});
+    // clang-format off
+    SetBoard({"2........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              ".........",
+              "........."});
+    // clang-format on
     Pick(0, 0);
     Pick(3, 2);
     form->Timer2->Tick();

@@ -1,7 +1,6 @@
 // Boards written as text: a placed board reads back as written, its balls look like the rules' own,
 // and placing one neither draws from the game's generator nor half-places a board written wrong.
 #include "RulesFixture.h"
-
 #include "platform/core/Random.h"
 
 #include <stdexcept>
@@ -42,6 +41,7 @@ TEST_F(RulesTest, APlacedBoardReadsBackAsWrittenWithBallsAsTheRulesMakeThem) {
 }
 
 TEST_F(RulesTest, ABoardWrittenWrongIsRefusedAndTheBoardKeptAsItWas) {
+    // clang-format off
     const struct {
         const char* name;
         BoardText board;
@@ -50,11 +50,26 @@ TEST_F(RulesTest, ABoardWrittenWrongIsRefusedAndTheBoardKeptAsItWas) {
                          ".........", ".........", "........."}},
         {"a long row", {".........", ".........", ".........", ".........", ".........", ".........",
                         ".........", ".........", ".........."}},
-        {"a colour the game does not have", {".........", ".........", ".........", "....7....", ".........",
-                                             ".........", ".........", ".........", "........."}},
-        {"a blank for an empty cell", {".........", ".........", ".........", ".........", ".... ....",
-                                       ".........", ".........", ".........", "........."}},
+        {"a colour the game does not have", {".........",
+                                             ".........",
+                                             ".........",
+                                             "....7....",
+                                             ".........",
+                                             ".........",
+                                             ".........",
+                                             ".........",
+                                             "........."}},
+        {"a blank for an empty cell", {".........",
+                                       ".........",
+                                       ".........",
+                                       ".........",
+                                       ".... ....",
+                                       ".........",
+                                       ".........",
+                                       ".........",
+                                       "........."}},
     };
+    // clang-format on
     for (const auto& wrong : wrongBoards) {
         SCOPED_TRACE(wrong.name);
         startOver();
