@@ -94,14 +94,7 @@ void playTurns(int turns) {
     std::int32_t longestRoute = 0;
     std::array<Cell, CellCount> route{};
     for (int turn = 0; turn < turns; ++turn) {
-        std::vector<Cell> balls;
-        for (std::int32_t col = 0; col < BoardSize; ++col) {
-            for (std::int32_t row = 0; row < BoardSize; ++row) {
-                if (Occupied[col][row] != 0) {
-                    balls.push_back({col, row});
-                }
-            }
-        }
+        std::vector<Cell> balls = ballCells();
         std::shuffle(balls.begin(), balls.end(), player);
         std::optional<std::pair<Cell, Cell>> pick;
         for (const Cell ball : balls) {

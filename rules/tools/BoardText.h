@@ -17,6 +17,18 @@ using BoardText = std::array<std::string_view, BoardSize>;
 
 inline constexpr char EmptyCellChar = '.';
 
+// clang-format off
+inline constexpr BoardText EmptyBoard{".........",
+                                      ".........",
+                                      ".........",
+                                      ".........",
+                                      ".........",
+                                      ".........",
+                                      ".........",
+                                      ".........",
+                                      "........."};
+// clang-format on
+
 // Replaces the board model with `rows`: every ball released, then on each written cell a new ball of
 // that colour, made as the rules make one (frame 0 of its colour, Phase 1), without a draw from the
 // game's generator: whatever generator or script is in place is left where it was. The rest of the

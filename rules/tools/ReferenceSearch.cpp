@@ -142,4 +142,16 @@ std::vector<std::pair<Cell, std::int32_t>> reachableCells(Cell from) {
     return found;
 }
 
+std::vector<Cell> ballCells() {
+    std::vector<Cell> balls;
+    for (std::int32_t col = 0; col < BoardSize; ++col) {
+        for (std::int32_t row = 0; row < BoardSize; ++row) {
+            if (Occupied[col][row] != 0) {
+                balls.push_back({col, row});
+            }
+        }
+    }
+    return balls;
+}
+
 } // namespace pellora

@@ -103,4 +103,7 @@ std::optional<std::int32_t> shortestDistance(Cell from, Cell to);
 // Every empty cell `from` can reach on the board model, with its distance, column by column.
 std::vector<std::pair<Cell, std::int32_t>> reachableCells(Cell from);
 
+// Every cell of the board model that holds a ball, column by column.
+std::vector<Cell> ballCells();
+
 } // namespace pellora

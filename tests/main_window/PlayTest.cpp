@@ -265,18 +265,7 @@ TEST_F(Play, PicksDuringAMoveAreIgnoredWhileTheCurrentCellFollowsThem) {
 TEST_F(Play, AMoveThatFillsTheBoardShowsTheGameOverWindowFromItsTickThenANewGame) {
     TForm gameOver(QSize(330, 251), FormBorder::None);
     form->SetGameOverWindow(&gameOver);
-    // No two neighbours alike anywhere, so no move can take a line off; two cells free.
-    // clang-format off
-    SetBoard({".12345601",
-              "345601234",
-              "601234560",
-              "234560123",
-              "560123456",
-              "123456012",
-              "456012345",
-              "012345601",
-              "34560123."});
-    // clang-format on
+    SetBoard(AlmostFullBoard);
     Pick(7, 8);
     Pick(8, 8);
     form->Timer2->Tick();

@@ -4,18 +4,6 @@
 namespace pellora::test {
 namespace {
 
-// clang-format off
-constexpr BoardText EmptyBoard{".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               "........."};
-// clang-format on
-
 TEST_F(RulesTest, NewBallDrawsItsColourAndStartsOnItsFirstFrame) {
     random.set({4});
     const TBall ball;

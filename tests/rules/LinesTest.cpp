@@ -4,17 +4,6 @@
 namespace pellora::test {
 namespace {
 
-// clang-format off
-constexpr BoardText EmptyBoard{".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               "........."};
-// clang-format on
 constexpr std::int32_t ScoreBefore = 100;
 
 struct LinesCase {

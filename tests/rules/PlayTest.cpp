@@ -206,14 +206,7 @@ TEST_F(RulesTest, RandomTurnsKeepTheBoardTheScoreAndTheDrawsInStep) {
         view.calls.clear();
 
         // A random ball that can go somewhere, and a random cell it can reach.
-        std::vector<Cell> balls;
-        for (std::int32_t col = 0; col < BoardSize; ++col) {
-            for (std::int32_t row = 0; row < BoardSize; ++row) {
-                if (Occupied[col][row] != 0) {
-                    balls.push_back({col, row});
-                }
-            }
-        }
+        std::vector<Cell> balls = ballCells();
         std::shuffle(balls.begin(), balls.end(), player);
         std::optional<std::pair<Cell, std::pair<Cell, std::int32_t>>> pick;
         for (const Cell ball : balls) {

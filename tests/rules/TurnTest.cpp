@@ -6,18 +6,6 @@
 namespace pellora::test {
 namespace {
 
-// clang-format off
-constexpr BoardText EmptyBoard{".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               ".........",
-                               "........."};
-// clang-format on
-
 // Five balls of five colours along the top row, as the scripts below place them in a new game.
 // clang-format off
 constexpr BoardText NewGameBoard{"01234....",
