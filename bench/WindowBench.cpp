@@ -14,12 +14,11 @@
 //    pixmaps drawn with QPainter on an offscreen image. Goal: under 1 ms. In an X server the repaint
 //    is timed until the server has answered a request sent after it, so the figure holds the copy of
 //    the board to the server and the server's own drawing.
+#include "main_window/PictureFiles.h"
 #include "main_window/PictureSet.h"
 #include "main_window/Unit1.h"
-#include "platform/core/CellGeometry.h"
-#include "main_window/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
-#include "platform/core/Paths.h"
+#include "platform/core/CellGeometry.h"
 #include "platform/core/Random.h"
 #include "rules/Game.h"
 
@@ -53,7 +52,7 @@ constexpr double RepaintGoalMilliseconds = 1.0;
 constexpr auto ExposeTimeout = std::chrono::seconds(10);
 
 std::string nativeFile(std::string_view file) {
-    return pellora::NativePath(pellora::pictures::Spelled(file)).string();
+    return pellora::pictures::NativeFile(file).string();
 }
 
 // The files of the picture set, in the order the game loads them.

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "platform/core/CellGeometry.h"
+#include "platform/core/Paths.h"
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,11 @@ inline std::string BallFrameFile(int color, int frame) {
 // A file of the folder as the game spells its path: "Images\Clear.bmp".
 inline std::string Spelled(std::string_view file) {
     return std::string(ImagesFolder) + std::string(file);
+}
+
+// The same file as the file system names it: "Images/Clear.bmp".
+inline std::filesystem::path NativeFile(std::string_view file) {
+    return NativePath(Spelled(file));
 }
 
 // Every picture file of the folder, 28 of them: the empty cell, the ball frames colour by colour,

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "main_window/PictureFiles.h"
-#include "platform/core/Paths.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,7 +16,7 @@ namespace pellora::testing {
 
 // A picture file of the Images folder as WriteFile and WriteBmp take it: "Images/GO.bmp".
 inline QString PictureFile(std::string_view file) {
-    return QString::fromStdString(NativePath(pictures::Spelled(file)).string());
+    return QString::fromStdString(pictures::NativeFile(file).string());
 }
 
 class WorkingFolder {
