@@ -360,8 +360,10 @@ TEST(BmpDecoder, CallersLimitAdmitsExactlyItsBytes) {
     constexpr std::int32_t Side = 32;
     static_assert(std::uint64_t{Side} * Side * 4 == Limit);
     const Bytes atLimit[] = {rle(8, Side, Side, endOfBitmap()),
-                             toBytes(BmpFile().withSize(Side, Side).withBits(24).withPixels(
-                                 Bytes(static_cast<std::size_t>(Side * Side * 3), 0)))};
+                             toBytes(BmpFile()
+                                         .withSize(Side, Side)
+                                         .withBits(24)
+                                         .withPixels(Bytes(static_cast<std::size_t>(Side * Side * 3), 0)))};
     for (const Bytes& bytes : atLimit) {
         const DecodedBitmap picture = DecodeBmp(bytes, Limit);
         EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(Side * Side));
