@@ -621,6 +621,7 @@ TEST_F(RecordTest, TwoCopiesBothReadNeitherSavesAndAKilledCopyBlocksNothing) {
 constexpr mode_t ReadOnlyFile = 0444;
 constexpr mode_t ReadOnlyFolder = 0555;
 constexpr mode_t NoAccess = 0;
+constexpr mode_t WriteOnlyFile = 0200;
 constexpr mode_t PlainFile = 0644;
 constexpr mode_t WritableByAll = 0666;
 constexpr mode_t OpenFolder = 0777;
@@ -751,6 +752,29 @@ TEST_P(DenialTable, FailsWithItsMessageKeepsTheRecordAndTheNextTryWorks) {
 
 INSTANTIATE_TEST_SUITE_P(RecordFiles, DenialTable, ::testing::ValuesIn(denialCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A record its owner may write but not read is kept all the same when a save replaces it: linked,
+// and, since it cannot be opened to be flushed on its own, flushed with the whole file system.
+TEST_F(RecordTest, RecordItsOwnerMayNotReadIsKeptWhenReplaced) {
+    ::chmod("Images", OpenFolder);
+    const std::string report = RunInChild([] {
+        if (std::string why = becomeNobody(); !why.empty()) {
+            return "skip: " + why;
+        }
+        WriteFile(recordPath, "150\r\n");
+        ::chmod(recordPath.c_str(), WriteOnlyFile);
+        const std::string read = Outcome(ReadRecord);
+        const std::string outcome = saved(900);
+        ::chmod("Images/Rec.txt.bak", PlainFile);
+        becomeSelfAgain();
+        return read + "\n" + outcome + "\n" + Visible(ReadFile(recordPath)) + " / " +
+               Visible(ReadFile("Images/Rec.txt.bak"));
+    });
+    if (report.starts_with("skip: ")) {
+        GTEST_SKIP() << "this machine cannot arrange it: " << report.substr(6);
+    }
+    EXPECT_EQ(report, "File access denied\nok\n900<CR><LF> / 150<CR><LF>");
+}
 
 // ---- A folder that takes no new file ----
 
