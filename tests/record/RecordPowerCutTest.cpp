@@ -56,7 +56,7 @@ struct SavePath {
     bool folderTakesNoNewFile = false;
     bool noHardLinks = false;
     std::int32_t newRecord = 0;
-    // The first of the models (in the order of crashstates::Models) under which this path may leave
+    // The first of the models (in the order of crashstates::Model) under which this path may leave
     // a third value: the in-place line has no copy, so a disk that tears it mixes the two records.
     std::optional<Model> mayFailFrom;
 };
