@@ -1,7 +1,11 @@
-// The record is the one thing players lose sleep over, so it is written as a whole new file and
-// renamed into place: at every instant the disk holds either the old record or the new one. Where the
-// folder takes no new file it is written over the old one instead, which keeps that promise because
-// only the first line counts and the new line is written in one piece.
+// The record is the one thing players lose sleep over, so it is written as a whole new file, flushed,
+// and renamed into place: a kill or a power cut at any instant leaves the old record or the new one,
+// even with a disk that tears writes (the new file is not in place before it is whole on the disk).
+// A record that has to be kept goes to Rec.txt.bak on the disk before the record is replaced.
+// Where the folder takes no new file the record is written over the old one instead, only the first
+// line counting: a kill still leaves the old record or the new one, and so does a power cut, each
+// step being flushed before the next, as long as the disk writes the line's sector whole
+// (platform/core/TextFile.cpp tells the steps, and the one old line they cannot protect).
 #include "record/Record.h"
 
 #include "platform/core/Failure.h"

@@ -155,7 +155,7 @@ Encoding encodingOf(const Header& header) {
     failNotValid();
 }
 
-void checkHeader(const Header& header, Encoding encoding) {
+void checkHeader(const Header& header, Encoding encoding, std::uint64_t maxPixelBytes) {
     if (header.planes != 1 || !isKnownBitCount(header.bitCount)) {
         failNotValid();
     }
@@ -169,7 +169,7 @@ void checkHeader(const Header& header, Encoding encoding) {
     // Both factors are below 2^31, so the product cannot overflow 64 bits.
     const auto pixelCount =
         static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height);
-    if (pixelCount > MaxBitmapBytes / BytesPerPixel) {
+    if (pixelCount > maxPixelBytes / BytesPerPixel) {
         failNotValid();
     }
     if (header.bitCount <= MaxIndexedBitCount && header.colorsUsed > MaxPaletteEntries) {
@@ -269,17 +269,11 @@ std::uint32_t readPixelBits(std::span<const std::uint8_t> row, std::int64_t x, s
         return row[static_cast<std::size_t>(x / 8)] >> (7 - x % 8) & 0x1u;
     case 4:
         return row[static_cast<std::size_t>(x / 2)] >> (x % 2 == 0 ? 4 : 0) & 0xFu;
-    case 8:
-        return row[static_cast<std::size_t>(x)];
     case 16: {
         const auto at = static_cast<std::size_t>(x) * 2;
         return static_cast<std::uint32_t>(row[at] | row[at + 1] << 8);
     }
-    case 24: {
-        const auto at = static_cast<std::size_t>(x) * 3;
-        return static_cast<std::uint32_t>(row[at] | row[at + 1] << 8 | row[at + 2] << 16);
-    }
-    default: {
+    default: { // 32: 8- and 24-bit rows have loops of their own
         const auto at = static_cast<std::size_t>(x) * 4;
         return static_cast<std::uint32_t>(row[at]) | static_cast<std::uint32_t>(row[at + 1]) << 8 |
                static_cast<std::uint32_t>(row[at + 2]) << 16 | static_cast<std::uint32_t>(row[at + 3]) << 24;
@@ -291,12 +285,12 @@ std::uint32_t readPixelBits(std::span<const std::uint8_t> row, std::int64_t x, s
 // much per pixel, and start-up reads a few hundred thousand pixels before the splash can show.
 enum class RowShape { Indexed8, Bgr24, Other };
 
-RowShape rowShapeOf(const Header& header, const DirectColour& direct) {
+RowShape rowShapeOf(const Header& header) {
     if (header.bitCount == 8) {
         return RowShape::Indexed8;
     }
-    // Plain 24-bit pixels: blue, green and red bytes, opaque (a 24-bit file has no masks).
-    if (header.bitCount == 24 && !direct.alpha.present()) {
+    // Blue, green and red bytes, opaque: a 24-bit file has no masks, so no alpha either.
+    if (header.bitCount == 24) {
         return RowShape::Bgr24;
     }
     return RowShape::Other;
@@ -316,7 +310,7 @@ void decodeRows(ByteCursor& in, const Header& header, std::span<const std::uint3
     }
     picture.pixels.resize(static_cast<std::size_t>(header.width * header.height));
     const bool indexed = header.bitCount <= MaxIndexedBitCount;
-    const RowShape shape = rowShapeOf(header, direct);
+    const RowShape shape = rowShapeOf(header);
     // Every index of an 8-bit row has a colour here, those beyond the file's table theirs too.
     std::array<std::uint32_t, MaxPaletteEntries> fullPalette{};
     if (shape == RowShape::Indexed8) {
@@ -354,7 +348,7 @@ void decodeRows(ByteCursor& in, const Header& header, std::span<const std::uint3
 
 } // namespace
 
-DecodedBitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
+DecodedBitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::uint64_t maxPixelBytes) {
     if (bytes.empty()) {
         return {};
     }
@@ -371,7 +365,7 @@ DecodedBitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
 
     const Header header = readHeader(in);
     const Encoding encoding = encodingOf(header);
-    checkHeader(header, encoding);
+    checkHeader(header, encoding, maxPixelBytes);
 
     Masks fileMasks = header.headerMasks;
     if (encoding == Encoding::BitFields && header.size == InfoHeaderSize) {

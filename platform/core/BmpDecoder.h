@@ -21,7 +21,8 @@ struct DecodedBitmap {
     bool empty() const { return width == 0 || height == 0; }
 };
 
-// The most pixel memory one picture may ask for; larger headers are refused before allocating.
+// The most pixel memory one picture of the game may ask for; larger headers are refused before
+// allocating.
 inline constexpr std::uint64_t MaxBitmapBytes = 64ull * 1024 * 1024;
 
 // The colour of a palette index that lies beyond the file's colour table: opaque black.
@@ -49,12 +50,15 @@ inline constexpr std::uint32_t OutOfPaletteColour = 0xFF000000u;
 // Throws Failure("Bitmap image is not valid") for a missing "BM", planes other than 1, or a header
 // no sound decoder accepts: an unknown header size, compression or bit count, a compression that
 // does not fit the bit count, top-down run-length rows, a width or height of 0, a negative width,
-// pixels needing more than MaxBitmapBytes, more than 256 palette entries for 1 to 8 bits, bit-field
+// pixels needing more than maxPixelBytes, more than 256 palette entries for 1 to 8 bits, bit-field
 // masks that are not one run of set bits, a pixel offset inside the headers or the colour table.
 // Throws Failure("Stream read error") when the data ends before the end of the file header, the
 // information header, the masks, the colour table or the pixels its header announces (uncompressed
 // rows count with their padding; a run-length stream must reach the last row or an end-of-bitmap).
 // Never reads outside bytes.
-DecodedBitmap DecodeBmp(std::span<const std::uint8_t> bytes);
+//
+// maxPixelBytes is the pixel memory limit (4 bytes a pixel): the game keeps MaxBitmapBytes; a caller
+// that decodes many untrusted files in a row, such as a fuzzer, may set a smaller one.
+DecodedBitmap DecodeBmp(std::span<const std::uint8_t> bytes, std::uint64_t maxPixelBytes = MaxBitmapBytes);
 
 } // namespace pellora

@@ -1,13 +1,23 @@
 // Text files over POSIX descriptors.
 //
 // Replacing a file by writing a new one and renaming it over the old is the only way POSIX offers to
-// change a file's content so that a crash or a power loss at any instant leaves either all of the
+// change a file's content so that a kill or a power loss at any instant leaves either all of the
 // old content or all of the new: rename is atomic, and forcing the new file onto the disk before
-// the rename and the folder after it makes that order survive a power loss too.
+// the rename and the folder after it makes that order survive a power loss too, whatever the disk
+// does with writes not yet flushed (bytes landing without the size, or torn inside a sector).
 //
-// A folder that takes no new file leaves only the file itself to write. Its new text is written over
-// the old one in one call before the file is cut to length, so that for a reader of the first line
-// no instant shows anything but the old line or the new one; a power loss may still lose the new one.
+// A folder that takes no new file leaves only the file itself to write, and a reader counts only its
+// first line. Each step is forced onto the disk before the next, so that neither a kill nor a power
+// loss can show a reader anything but the old line or the new one, as long as the new line lands
+// whole: it is written by one call at the start of the file, inside one 512-byte sector, and a disk
+// that tears a sector's bytes can still mix the two lines. The steps:
+//   grow   a longer text first makes the file as long as it, and only when the old line ends (with
+//          CR or Ctrl-Z) within the old bytes: the zeros after it are beyond the line;
+//   write  the new text over the start; a shorter one leaves the old bytes after its line end;
+//   cut    a shorter text then has the file cut to its length.
+// An old line with no end in the file has nothing to protect it from the bytes after it, so a longer
+// text is written over it without growing first: that holds against a kill, which cannot split the
+// call, but a power loss may keep its bytes without the file's new size, a line of neither record.
 #include "platform/core/TextFile.h"
 
 #include "platform/core/IoError.h"
@@ -186,6 +196,64 @@ int copyToNewFile(int folder, const std::string& from, std::string& copyName) {
         ::unlinkat(folder, copyName.c_str(), 0);
     }
     return error;
+}
+
+// Forces the bytes of the file `name` in `folder` onto the disk. Returns 0, or the errno of the
+// failed step. Only a regular file has bytes of its own to lose; anything else is left unopened, as
+// opening a device can do things of its own.
+int flushNamedFile(int folder, const std::string& name) {
+    struct stat status {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return 0;
+    }
+    Descriptor file(FileSystemCalls().openat(folder, name.c_str(),
+                                             O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0));
+    if (!file.valid()) {
+        if (errno != EACCES) {
+            return errno;
+        }
+        // A file the player may not read, kept for that very reason: only a flush of the whole file
+        // system reaches it.
+        return ::syncfs(folder) == 0 ? 0 : errno;
+    }
+    if (FileSystemCalls().fsync(file.get()) != 0) {
+        return errno;
+    }
+    return file.close();
+}
+
+// Whether the first line of the file `name` in `folder` ends (by the line rule) within its first
+// `size` bytes, so that whatever follows them is beyond the line. False when it cannot be read.
+bool firstLineEndsWithin(int folder, const std::string& name, std::size_t size) {
+    Descriptor file(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.valid()) {
+        return false;
+    }
+    std::string bytes(size, '\0');
+    std::size_t read = 0;
+    while (read < size) {
+        const ssize_t count = ::pread(file.get(), bytes.data() + read, size - read, static_cast<off_t>(read));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        read += static_cast<std::size_t>(count);
+    }
+    bytes.resize(read);
+    return FindLineEnd(bytes) != std::string_view::npos;
+}
+
+// Sets the file's length and forces it onto the disk. Returns 0, or the errno of the failed step.
+int resizeOnDisk(int file, off_t length) {
+    if (FileSystemCalls().ftruncate(file, length) != 0 || FileSystemCalls().fsync(file) != 0) {
+        return errno;
+    }
+    return 0;
 }
 
 } // namespace
@@ -406,7 +474,10 @@ void TextFile::WriteLineEnd() {
 void TextFile::keepOldAsBackup() {
     // Linked, not copied: the old file may be huge, and one link is one atomic step that a kill
     // cannot leave half done. The link itself goes in under a passing name and is renamed over the
-    // backup, so an older backup is replaced at once or not at all.
+    // backup, so an older backup is replaced at once or not at all. A link shares the old file's
+    // bytes rather than copying them, and the player may have written them a moment ago, not yet on
+    // the disk: they are forced there before the folder flush that makes the backup's name last, so a
+    // power loss leaves the backup whole or the older one. A copy is forced onto the disk as it is made.
     const int folder = open->folder.get();
     const std::string& oldName = open->finalName;
     std::string keptName;
@@ -419,7 +490,12 @@ void TextFile::keepOldAsBackup() {
     if (error == ENOENT) {
         return; // nothing to keep: the file is gone
     }
-    if (noHardLinks(error)) {
+    if (error == 0) {
+        error = flushNamedFile(folder, keptName);
+        if (error != 0) {
+            ::unlinkat(folder, keptName.c_str(), 0);
+        }
+    } else if (noHardLinks(error)) {
         error = copyToNewFile(folder, oldName, keptName);
     }
     const std::string backupName = oldName + std::string(BackupSuffix);
@@ -468,28 +544,51 @@ void TextFile::commitRewrite() {
 
 void TextFile::commitInPlace() {
     // Written over the old text rather than after emptying the file, so that no instant shows an
-    // empty file. A text of one line is written by a single call, which a kill cannot split.
+    // empty file; the order of the steps and what each keeps are told at the top of this file. A step
+    // that fails before the new text is written leaves the old content as it was.
     const std::filesystem::path path = nativePath();
     flushBuffer();
     const std::string& text = open->heldText;
+    const int file = open->file.get();
+    const auto newSize = static_cast<off_t>(text.size());
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        const int error = errno;
+        discardRewrite();
+        ThrowIoError(error, path);
+    }
+    const off_t oldSize = status.st_size;
+    const bool grow = newSize > oldSize && firstLineEndsWithin(open->folder.get(), open->finalName,
+                                                               static_cast<std::size_t>(oldSize));
+    const auto fail = [&](int error) {
+        if (grow) {
+            static_cast<void>(FileSystemCalls().ftruncate(file, oldSize));
+        }
+        discardRewrite();
+        ThrowIoError(error, path);
+    };
+    if (grow) {
+        if (const int error = resizeOnDisk(file, newSize); error != 0) {
+            fail(error);
+        }
+    }
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t count = FileSystemCalls().pwrite(open->file.get(), text.data() + written,
-                                                       text.size() - written, static_cast<off_t>(written));
+        const ssize_t count = FileSystemCalls().pwrite(file, text.data() + written, text.size() - written,
+                                                       static_cast<off_t>(written));
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            discardRewrite();
-            ThrowIoError(error, path);
+            fail(errno);
         }
         written += static_cast<std::size_t>(count);
     }
-    int error =
-        FileSystemCalls().ftruncate(open->file.get(), static_cast<off_t>(text.size())) == 0 ? 0 : errno;
-    if (const int flushError = FileSystemCalls().fsync(open->file.get()) == 0 ? 0 : errno; error == 0) {
-        error = flushError;
+    // From here the new line is what every reader finds. A failed flush stops before the cut: a cut
+    // on the disk without the text could leave a shortened old line.
+    int error = FileSystemCalls().fsync(file) == 0 ? 0 : errno;
+    if (error == 0 && newSize < oldSize) {
+        error = resizeOnDisk(file, newSize);
     }
     if (const int closeError = open->file.close(); error == 0) {
         error = closeError;

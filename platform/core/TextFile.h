@@ -57,8 +57,9 @@ public:
 // the whole new one. A process killed during a rewrite leaves the old file as it was and may leave
 // that new file behind; DiscardUnfinishedRewrites removes such files.
 //
-// Only a folder that takes no new file (one the player may not write) holding a file that may be
-// written is rewritten in place; see Rewrite.
+// That holds against a power loss too. Only a folder that takes no new file (one the player may not
+// write) holding a file that may be written is rewritten in place; see Rewrite and Close for what
+// that keeps.
 class TextFile {
 public:
     // Bytes read from or written to the disk at a time.
@@ -92,9 +93,8 @@ public:
     // discarded), then creates the new file beside it.
     // When the folder takes no new file for want of permission (EACCES, EPERM, EROFS) but the file is
     // a regular file that may be written, the rewrite goes in place instead: the text is held until
-    // Close, which writes it over the start of the file, cuts the file to its length and forces it
-    // onto the disk. The old content cannot be kept that way, so with KeepAsBackup this fallback is
-    // not taken.
+    // Close, which writes it over the start of the file (see there). The old content cannot be kept
+    // that way, so with KeepAsBackup this fallback is not taken.
     // Fails, leaving the file closed and the old content as it was, with 5 when the existing file may
     // not be written (a read-only file is kept read-only), is a folder, or the folder may not be
     // written and the fallback cannot be taken; 3 when the folder is missing; or the code of the
@@ -110,15 +110,21 @@ public:
 
     // Reading: releases the file.
     // Writing: writes out the text and forces it onto the disk; with KeepAsBackup, keeps the old file
-    // under the backup name (replacing an older backup; nothing when there is no old file) and forces
-    // the folder onto the disk; then renames the new file over the file and forces the folder onto the
-    // disk again. In place: writes the text over the start of the file, cuts the file to the text's
-    // length and forces it onto the disk; until the cut, the old content's later bytes follow the new
-    // text, so a reader that stops at the first line end finds the new line when the text ends in one.
+    // under the backup name (replacing an older backup; nothing when there is no old file), its bytes
+    // and then the folder forced onto the disk; then renames the new file over the file and forces
+    // the folder onto the disk again.
+    // In place, each step forced onto the disk before the next: a longer text first grows the file to
+    // its length when the old first line ends within the file; then the text goes over the start of
+    // the file; a shorter text then has the file cut to its length. Until the cut, the old content's
+    // later bytes follow the new text. So for a reader that stops at the first line end, when the
+    // text's first line ends, neither a kill nor a power loss shows anything but the old line or the
+    // new one, given a disk that writes the text's sector whole. An old line with no end in the file
+    // is written over in one call, which holds against a kill only.
     // When a step fails before the new content takes the old one's place, the rewrite is discarded
-    // (the new file removed, the old content as it was; a backup already kept stays) and IoFailure
-    // thrown. When a step fails after it (forcing the folder after the rename; cutting or forcing the
-    // file in place), NotDurable is thrown: the new content is in place, and the old one gone.
+    // (the new file removed, the old content as it was; a backup already kept stays; in place, a file
+    // grown for the text is cut back) and IoFailure thrown. When a step fails after it (forcing the
+    // folder after the rename; forcing or cutting the file in place, where a failed flush leaves the
+    // cut undone), NotDurable is thrown: the new content is in place, and the old one gone.
     // The file is closed afterwards in every case. Fails with 103 when the file is not open.
     void Close();
 

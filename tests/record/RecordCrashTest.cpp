@@ -70,9 +70,9 @@ std::regex wholeFile(std::int32_t record) {
     return std::regex(std::to_string(record) + "\r\n");
 }
 // In place: the record as the first line; what follows it is the end of a longer record that was
-// there before, until the file is cut to length.
+// there before, until the file is cut to length, or the zeros it was grown by for a longer record.
 std::regex firstLine(std::int32_t record) {
-    return std::regex(std::to_string(record) + "\r\n(?:[0-9]*\r\n)?");
+    return std::regex(std::to_string(record) + "\r\n(?:[0-9]*\r\n|\\x00*)");
 }
 
 void PrintTo(const SaveWay& way, std::ostream* out) {

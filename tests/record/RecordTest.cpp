@@ -457,8 +457,9 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 
 // The calls of a save in a writable folder, each counted from 1 by kind:
 //   openat 1 the old file (to learn whether it may be written), openat 2 the new file;
-//   fsync 1 the new file, [fsync 2 the folder after keeping the old file,] then the folder after the
-//   rename; in place: pwrite 1 the text, ftruncate 1, fsync 1 the file.
+//   fsync 1 the new file, [fsync 2 the old file once linked, fsync 3 the folder after keeping it,]
+//   then the folder after the rename; in place: a longer text first ftruncate 1 to grow the file,
+//   fsync 1; then pwrite 1 the text, fsync 1 (2); a shorter one then ftruncate 1 the cut, fsync 2.
 const FaultCase faultCases[] = {
     {"FlushOfTheNewFileFails", "5\r\n", {{Call::Fsync, 1, EIO}}, "I/O error 1005", Five, NoBackup},
     {"RenameFails", "5\r\n", {{Call::Renameat, 1, EIO}}, "I/O error 1005", Five, NoBackup},
@@ -485,16 +486,37 @@ const FaultCase faultCases[] = {
      "in place, I/O error 1005",
      "900<CR><LF>6789<CR><LF>",
      NoBackup},
+    // A failed flush of the text stops before the cut, which could otherwise reach the disk alone.
     {"InPlaceFlushFails",
      "123456789\r\n",
      {{Call::Openat, 2, EACCES}, {Call::Fsync, 1, EIO}},
      "in place, I/O error 1005",
+     "900<CR><LF>6789<CR><LF>",
+     NoBackup},
+    {"InPlaceFlushAfterTheCutFails",
+     "123456789\r\n",
+     {{Call::Openat, 2, EACCES}, {Call::Fsync, 2, EIO}},
+     "in place, I/O error 1005",
      Saved,
+     NoBackup},
+    // A longer text grows the file first; a failure before the text is written takes the growth back.
+    {"InPlaceGrowthFails",
+     "5\r\n",
+     {{Call::Openat, 2, EACCES}, {Call::Ftruncate, 1, ENOSPC}},
+     "I/O error 112",
+     Five,
+     NoBackup},
+    {"InPlaceFlushOfTheGrownFileFails",
+     "5\r\n",
+     {{Call::Openat, 2, EACCES}, {Call::Fsync, 1, EIO}},
+     "I/O error 1005",
+     Five,
      NoBackup},
     {"UnreadRecordKeptByALink", "abc\r\n", {}, "ok", Saved, Unread},
     {"UnreadRecordCopiedWithoutHardLinks", "abc\r\n", {{Call::Linkat, 1, EPERM}}, "ok", Saved, Unread},
     {"UnreadRecordCannotBeKept", "abc\r\n", {{Call::Linkat, 1, EIO}}, "I/O error 1005", Unread, NoBackup},
-    {"FlushOfTheKeptRecordFails", "abc\r\n", {{Call::Fsync, 2, EIO}}, "I/O error 1005", Unread, Unread},
+    {"FlushOfTheLinkedRecordFails", "abc\r\n", {{Call::Fsync, 2, EIO}}, "I/O error 1005", Unread, NoBackup},
+    {"FlushOfTheKeptRecordFails", "abc\r\n", {{Call::Fsync, 3, EIO}}, "I/O error 1005", Unread, Unread},
     {"UnreadRecordNeverOverwrittenInPlace",
      "abc\r\n",
      {{Call::Openat, 2, EACCES}},
@@ -503,7 +525,7 @@ const FaultCase faultCases[] = {
      NoBackup},
     {"FolderFlushAfterTheRenameFailsWithARecordKept",
      "abc\r\n",
-     {{Call::Fsync, 3, EIO}},
+     {{Call::Fsync, 4, EIO}},
      "in place, I/O error 1005",
      Saved,
      Unread},
@@ -599,6 +621,7 @@ TEST_F(RecordTest, TwoCopiesBothReadNeitherSavesAndAKilledCopyBlocksNothing) {
 constexpr mode_t ReadOnlyFile = 0444;
 constexpr mode_t ReadOnlyFolder = 0555;
 constexpr mode_t NoAccess = 0;
+constexpr mode_t WriteOnlyFile = 0200;
 constexpr mode_t PlainFile = 0644;
 constexpr mode_t WritableByAll = 0666;
 constexpr mode_t OpenFolder = 0777;
@@ -729,6 +752,29 @@ TEST_P(DenialTable, FailsWithItsMessageKeepsTheRecordAndTheNextTryWorks) {
 
 INSTANTIATE_TEST_SUITE_P(RecordFiles, DenialTable, ::testing::ValuesIn(denialCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A record its owner may write but not read is kept all the same when a save replaces it: linked,
+// and, since it cannot be opened to be flushed on its own, flushed with the whole file system.
+TEST_F(RecordTest, RecordItsOwnerMayNotReadIsKeptWhenReplaced) {
+    ::chmod("Images", OpenFolder);
+    const std::string report = RunInChild([] {
+        if (std::string why = becomeNobody(); !why.empty()) {
+            return "skip: " + why;
+        }
+        WriteFile(recordPath, "150\r\n");
+        ::chmod(recordPath.c_str(), WriteOnlyFile);
+        const std::string read = Outcome(ReadRecord);
+        const std::string outcome = saved(900);
+        ::chmod("Images/Rec.txt.bak", PlainFile);
+        becomeSelfAgain();
+        return read + "\n" + outcome + "\n" + Visible(ReadFile(recordPath)) + " / " +
+               Visible(ReadFile("Images/Rec.txt.bak"));
+    });
+    if (report.starts_with("skip: ")) {
+        GTEST_SKIP() << "this machine cannot arrange it: " << report.substr(6);
+    }
+    EXPECT_EQ(report, "File access denied\nok\n900<CR><LF> / 150<CR><LF>");
+}
 
 // ---- A folder that takes no new file ----
 

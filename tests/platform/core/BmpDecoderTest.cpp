@@ -353,6 +353,33 @@ TEST(BmpDecoder, MemoryLimitAdmitsExactlyMaxBitmapBytes) {
     }
 }
 
+// A caller's own limit is inclusive too, judged from the header alone before any pixel is read, for
+// run-length and uncompressed pictures alike.
+TEST(BmpDecoder, CallersLimitAdmitsExactlyItsBytes) {
+    constexpr std::uint64_t Limit = 4096;
+    constexpr std::int32_t Side = 32;
+    static_assert(std::uint64_t{Side} * Side * 4 == Limit);
+    const Bytes atLimit[] = {rle(8, Side, Side, endOfBitmap()),
+                             toBytes(BmpFile()
+                                         .withSize(Side, Side)
+                                         .withBits(24)
+                                         .withPixels(Bytes(static_cast<std::size_t>(Side * Side * 3), 0)))};
+    for (const Bytes& bytes : atLimit) {
+        const DecodedBitmap picture = DecodeBmp(bytes, Limit);
+        EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(Side * Side));
+    }
+    const Bytes overLimit[] = {rle(8, Side, Side + 1, endOfBitmap()), huge(Side + 1, Side, 24),
+                               huge(Side, -(Side + 1), 1)};
+    for (const Bytes& bytes : overLimit) {
+        try {
+            DecodeBmp(bytes, Limit);
+            ADD_FAILURE() << "decoded a picture over the limit";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.what(), NotValid);
+        }
+    }
+}
+
 // Every proper prefix of a good file is a short stream, never a crash and never a picture.
 TEST(BmpDecoder, EveryPrefixOfAGoodFileIsAReadError) {
     for (const GoodFixture& fixture : goodFixtures()) {
