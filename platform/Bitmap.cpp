@@ -181,9 +181,9 @@ void TBitmap::LoadFromFile(const std::string& spelledPath, const DenseArt& art) 
         !DrawnBeside(bytes, QString::fromStdString(art.digest))) {
         return;
     }
-    QImage dense = DensePicture(QString::fromStdString(art.picture), image_.size(), density);
+    const QImage dense = DensePicture(QString::fromStdString(art.picture), image_.size(), density);
     if (!dense.isNull()) {
-        image_ = std::move(dense);
+        Assign(dense);
     }
 }
 

@@ -37,7 +37,6 @@ QImage DensePicture(const QString& resource, QSize layoutSize, qreal density) {
         dense = dense.convertToFormat(QImage::Format_RGB32)
                     .scaled(screenSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    dense = dense.convertToFormat(QImage::Format_RGB32);
     dense.setDevicePixelRatio(density);
     return dense;
 }

@@ -21,8 +21,9 @@ bool DrawnBeside(std::span<const std::uint8_t> fileBytes, const QString& digestR
 // The resource picture at `resource` (BMP or PNG, as ReadResourcePicture reads it), a picture
 // `layoutSize` large in layout pixels drawn at a higher density, made ready for a screen of `density`:
 // as it is when it has exactly layoutSize × density pixels, otherwise scaled smoothly to that many. Its
-// device pixel ratio is `density`, so that it is drawn `layoutSize` large. Opaque (RGB32). A null
-// image when the resource is missing or unreadable.
+// device pixel ratio is `density`, so that it is drawn `layoutSize` large. An 8-bit picture keeps its
+// colour table unless it is scaled: converting it costs more than reading it. A null image when the
+// resource is missing or unreadable.
 QImage DensePicture(const QString& resource, QSize layoutSize, qreal density);
 
 } // namespace pellora

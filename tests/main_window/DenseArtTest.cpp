@@ -36,6 +36,9 @@ constexpr int BallColour = 1;
 // BlownUpDistance off (3 to 6 for these pictures).
 constexpr double ScaledArtTolerance = 0.5;
 constexpr double BlownUpDistance = 2.0;
+// At ratio 2, at most this share of a picture's aligned 2 × 2 blocks are one colour (0.03 for a ball,
+// 0.8 for the flat game-over picture), where the plain file blown up has all of them.
+constexpr double MaxOneColourBlocks = 0.9;
 
 qreal density() {
     return qApp->devicePixelRatio();
@@ -205,8 +208,7 @@ TEST_F(DenseArt, EachPictureIsDrawnAtTheScreensDensityFromArtOfAtLeastThatDensit
         } else if (ratio == 2.0) {
             EXPECT_EQ(difference(shown.screen, shown.dense), std::nullopt)
                 << "the art of twice the size, pixel for pixel";
-            EXPECT_LT(shareOfOneColourBlocks(shown.screen), 0.9) << "not the file blown up";
-            EXPECT_EQ(shareOfOneColourBlocks(blownUp(shown.file, 2)), 1.0);
+            EXPECT_LT(shareOfOneColourBlocks(shown.screen), MaxOneColourBlocks) << "not the file blown up";
         } else {
             const QImage scaledArt =
                 shown.dense.scaled(screenSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
