@@ -26,10 +26,12 @@ PREFIX       ?= $(HOME)/.local
 # it as a mouse would; the desktop entry and AppStream validators for the install checks; ccache,
 # so that a rebuild compiles only what changed; dpkg-dev and file, with which CPack computes the
 # Debian package's dependencies (dpkg-shlibdeps on the programs that `file` finds), and lintian,
-# Debian's own check of a package.
+# Debian's own check of a package; weston and Qt's Wayland platform, to check the application id the
+# game's windows carry on a Wayland desktop.
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
-            libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian
+            libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian \
+            weston qt6-wayland
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record
@@ -119,6 +121,8 @@ bench: deps
 	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_click ./pellora
 	@echo
 	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	@echo
+	cd $(BUILD) && QT_SCALE_FACTOR=2 $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
 
 install: deps
 	$(MAKE) build

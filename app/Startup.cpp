@@ -8,6 +8,9 @@
 namespace pellora {
 
 void StartPellora(Application& application) {
+    // The windows' application id on Wayland, where a window has no icon of its own: the compositor
+    // shows the icon of the desktop entry of that name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLORA_APP_ID));
     // The first window made is the main window. Its creation sets up the whole game, so it must not
     // reach for the side windows: they do not exist yet. They are handed to it once they do.
     application.CreateForm(Form1);

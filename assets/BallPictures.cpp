@@ -27,18 +27,18 @@ constexpr double RestCentreY = 20.5;
 
 } // namespace
 
-QImage RenderClear() {
-    QImage image = NewCanvas(CellSize, CellSize, Colour(Tile.face));
+QImage RenderClear(int scale) {
+    QImage image = NewCanvas(CellSize, CellSize, Colour(Tile.face), scale);
     QPainter painter(&image);
     DrawTile(painter, QRectF(0, 0, CellSize, CellSize));
     return image;
 }
 
-QImage RenderBallFrame(int colour, int frame) {
+QImage RenderBallFrame(int colour, int frame, int scale) {
     if (colour < 0 || colour >= ColourCount || frame < 1 || frame > FrameCount) {
         throw std::out_of_range("no such ball frame");
     }
-    QImage image = RenderClear();
+    QImage image = RenderClear(scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     const FramePose& pose = FramePoses[static_cast<std::size_t>(frame - 1)];

@@ -26,13 +26,13 @@ std::vector<ImageFile> ImageFiles() {
     for (int colour = 0; colour < ColourCount; ++colour) {
         for (int frame = 1; frame <= FrameCount; ++frame) {
             files.push_back({BallFrameFile(colour, frame - 1), BmpKind::Rgb24,
-                             [colour, frame] { return RenderBallFrame(colour, frame); }});
+                             [colour, frame](int scale) { return RenderBallFrame(colour, frame, scale); }});
         }
     }
     constexpr std::array<StatusKind, 3> statusKinds{StatusKind::Pick, StatusKind::Going, StatusKind::Picked};
     for (std::size_t status = 0; status < StatusFiles.size(); ++status) {
         files.push_back({std::string(StatusFiles[status]), BmpKind::Indexed8,
-                         [kind = statusKinds[status]] { return RenderStatus(kind); }});
+                         [kind = statusKinds[status]](int scale) { return RenderStatus(kind, scale); }});
     }
     files.push_back({std::string(LogoFile), BmpKind::Rgb24, RenderLogo});
     files.push_back({std::string(TutorialFile), BmpKind::Indexed8, RenderTutorial});
@@ -46,9 +46,12 @@ std::vector<EmbeddedFile> EmbeddedFiles() {
         {"Restart.bmp", WindowColours, false, {}, RenderRestart},
         {"Help.bmp", WindowColours, false, {}, RenderHelp},
         {"Quit.bmp", WindowColours, false, {}, RenderQuit},
-        {"Icon32.png", SmallIconTable, true, SmallIconColours(), [] { return RenderIcon(SmallIcon); }},
-        {"Icon256.png", 0, true, {}, [] { return RenderIcon(LargeIcon); }},
-        {"About.png", 0, false, {}, RenderAbout},
+        {"Icon32.png", SmallIconTable, true, SmallIconColours(), [](int) { return RenderIcon(SmallIcon); }},
+        // The small icon drawn at twice the size, for the window's own icon on a dense screen.
+        {"Icon64.png", SmallIconTable, true, SmallIconColours(),
+         [](int) { return RenderIcon(SmallIcon, DenseScale); }},
+        {"Icon256.png", 0, true, {}, [](int) { return RenderIcon(LargeIcon); }},
+        {"About.png", 0, false, {}, [](int) { return RenderAbout(); }},
     };
 }
 

@@ -147,8 +147,9 @@ QPainterPath markPath(MarkShape shape, double s) {
 
 } // namespace
 
-QImage NewCanvas(int width, int height, QColor fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewCanvas(int width, int height, QColor fill, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -243,6 +244,7 @@ void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_
     if (image.format() != QImage::Format_ARGB32_Premultiplied) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    grainSize *= image.devicePixelRatio();
     const int width = image.width();
     const int height = image.height();
     std::vector<double> relief(static_cast<std::size_t>((width + 2) * (height + 2)));
@@ -271,7 +273,9 @@ void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_
 }
 
 void DrawTile(QPainter& painter, const QRectF& cell) {
-    const int size = static_cast<int>(std::lround(std::max(cell.width(), cell.height())));
+    // Drawn at the density of the picture it lands on, not scaled up from a coarser tile.
+    const double density = painter.device()->devicePixelRatio();
+    const int size = static_cast<int>(std::lround(std::max(cell.width(), cell.height()) * density));
     painter.drawImage(cell, tileImage(std::max(size, 1)));
 }
 

@@ -16,8 +16,10 @@
 
 namespace pellora::art {
 
-// A picture of the given size, filled with `fill`, ready for antialiased painting.
-QImage NewCanvas(int width, int height, QColor fill = Qt::transparent);
+// A picture of the given size, filled with `fill`, ready for antialiased painting. With a `scale`
+// above 1 it holds `scale` × `scale` pixels for each of its layout pixels (its device pixel ratio), and
+// a painter on it still draws in layout pixels.
+QImage NewCanvas(int width, int height, QColor fill = Qt::transparent, int scale = 1);
 // Turns antialiasing and smooth transforms on.
 void PrepareForArt(QPainter& painter);
 
@@ -42,7 +44,7 @@ void AddGrain(QImage& image, int amplitude, std::uint64_t seed);
 
 // Shades the picture as if its surface were rough: a relief of fractal noise, about `grainSize`
 // pixels across at its coarsest, lit from the upper left, darkening or lightening by up to
-// `strength` (0..1).
+// `strength` (0..1). Sizes are layout pixels: a denser picture gets the same relief, finer.
 void AddRoughness(QImage& image, double grainSize, double strength, std::uint64_t seed);
 
 // The empty board cell: a slate tile sunk into the board, filling `cell`.

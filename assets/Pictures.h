@@ -1,4 +1,6 @@
-// Every picture of Pellora, each drawn from the primitives of Drawing.h at its own size.
+// Every picture of Pellora, each drawn from the primitives of Drawing.h at its own size. Each takes a
+// `scale`: the same picture drawn with `scale` pixels for each of its layout pixels, for screens of
+// that density (its QImage::devicePixelRatio says which).
 #pragma once
 
 #include <QImage>
@@ -7,27 +9,27 @@
 namespace pellora::art {
 
 // The empty cell, 40 × 40.
-QImage RenderClear();
+QImage RenderClear(int scale = 1);
 // One frame of a ball, 40 × 40: `colour` 0..6, `frame` 1..3 (1 resting, 2 rising, 3 landing).
-QImage RenderBallFrame(int colour, int frame);
+QImage RenderBallFrame(int colour, int frame, int scale = 1);
 
 enum class StatusKind { Pick, Going, Picked };
 // The mascot telling the player what the game waits for, 150 × 150.
-QImage RenderStatus(StatusKind kind);
+QImage RenderStatus(StatusKind kind, int scale = 1);
 
 // The splash, tutorial and game-over pictures, 320 × 240.
-QImage RenderLogo();
-QImage RenderTutorial();
-QImage RenderGameOver();
+QImage RenderLogo(int scale = 1);
+QImage RenderTutorial(int scale = 1);
+QImage RenderGameOver(int scale = 1);
 
 // The main window's stone wall, 500 × 339.
-QImage RenderBackground();
+QImage RenderBackground(int scale = 1);
 // The command pictures, 60 × 60.
-QImage RenderRestart();
-QImage RenderHelp();
-QImage RenderQuit();
+QImage RenderRestart(int scale = 1);
+QImage RenderHelp(int scale = 1);
+QImage RenderQuit(int scale = 1);
 // The mascot's head as an icon, `size` × `size`, on a transparent ground.
-QImage RenderIcon(int size);
+QImage RenderIcon(int size, int scale = 1);
 // The flat colours the small icon is drawn in, to be kept exactly when its colours are reduced.
 std::vector<QRgb> SmallIconColours();
 // The help window's picture, 120 × 138: the mascot painting.

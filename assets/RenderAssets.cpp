@@ -1,13 +1,16 @@
 // pellora_render_assets IMAGES_DIR PICTURES_DIR
 //
 // Renders every picture of the game: the BMP files the game reads from IMAGES_DIR, and the PNG and
-// BMP files compiled into the program into PICTURES_DIR. Both folders are created if missing. The same
-// sources always give the same bytes. Exits with 1 and a message on standard error on failure.
+// BMP files compiled into the program into PICTURES_DIR; in PICTURES_DIR/2x the BMP pictures drawn at
+// twice the size, each picture of IMAGES_DIR with the SHA-256 of its file beside it. The folders are
+// created if missing. The same sources always give the same bytes. Exits with 1 and a message on
+// standard error on failure.
 #include "assets/BmpWriter.h"
 #include "assets/Catalogue.h"
 #include "assets/Quantiser.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -33,6 +36,14 @@ std::vector<std::uint8_t> encodePng(QImage image) {
     return {bytes.begin(), bytes.end()};
 }
 
+std::vector<std::uint8_t> hexDigest(const std::vector<std::uint8_t>& bytes) {
+    const QByteArray hex =
+        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex();
+    return {hex.begin(), hex.end()};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,20 +58,28 @@ int main(int argc, char** argv) {
         using namespace pellora::art;
         const std::filesystem::path imagesDir(argv[1]);
         const std::filesystem::path picturesDir(argv[2]);
+        const std::filesystem::path denseDir = picturesDir / pellora::pictures::DenseArtFolder;
         std::filesystem::create_directories(imagesDir);
-        std::filesystem::create_directories(picturesDir);
+        std::filesystem::create_directories(denseDir);
+        const auto digestFile = [&](const std::string& name) {
+            return denseDir / (name + std::string(pellora::pictures::DenseArtDigestSuffix));
+        };
         for (const ImageFile& file : ImageFiles()) {
-            WriteFile(imagesDir / file.name, EncodeBmp(file.render(), file.kind));
+            const std::vector<std::uint8_t> bytes = EncodeBmp(file.render(1), file.kind);
+            WriteFile(imagesDir / file.name, bytes);
+            WriteFile(digestFile(file.name), hexDigest(bytes));
+            WriteFile(denseDir / file.name, EncodeBmp(file.render(DenseScale), file.kind));
         }
         for (const EmbeddedFile& file : EmbeddedFiles()) {
             if (file.name.ends_with(".bmp")) {
                 if (file.colours != MaxBmpColours || file.transparent) {
                     throw std::runtime_error(file.name + ": a BMP picture has 256 colours and no transparency");
                 }
-                WriteFile(picturesDir / file.name, EncodeBmp(file.render(), BmpKind::Indexed8));
+                WriteFile(picturesDir / file.name, EncodeBmp(file.render(1), BmpKind::Indexed8));
+                WriteFile(denseDir / file.name, EncodeBmp(file.render(DenseScale), BmpKind::Indexed8));
                 continue;
             }
-            QImage image = file.render();
+            QImage image = file.render(1);
             if (file.colours > 0) {
                 image =
                     ToIndexedImage(file.transparent ? QuantiseWithTransparency(image, file.colours, file.keep)

@@ -103,8 +103,8 @@ void drawClickHint(QPainter& painter, const QString& text) {
     painter.restore();
 }
 
-QImage RenderLogo() {
-    QImage image = NewCanvas(SplashWidth, SplashHeight, Qt::black);
+QImage RenderLogo(int scale) {
+    QImage image = NewCanvas(SplashWidth, SplashHeight, Qt::black, scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
@@ -167,8 +167,8 @@ QImage RenderLogo() {
     return image;
 }
 
-QImage RenderTutorial() {
-    QImage image = NewCanvas(SplashWidth, SplashHeight, Colour(PaperEdge));
+QImage RenderTutorial(int scale) {
+    QImage image = NewCanvas(SplashWidth, SplashHeight, Colour(PaperEdge), scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
@@ -276,12 +276,12 @@ QImage RenderTutorial() {
     return image;
 }
 
-QImage RenderGameOver() {
+QImage RenderGameOver(int scale) {
     // Flat colours on purpose: this picture is stored run-length encoded.
     constexpr QRgb Backdrop = qRgb(70, 20, 40);
     constexpr QRgb Stripe = qRgb(84, 28, 50);
     constexpr QRgb Tear = qRgb(150, 210, 255);
-    QImage image = NewCanvas(SplashWidth, SplashHeight, Colour(Backdrop));
+    QImage image = NewCanvas(SplashWidth, SplashHeight, Colour(Backdrop), scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     painter.setPen(Qt::NoPen);

@@ -15,8 +15,8 @@ constexpr double FloorTile = 36.0;
 constexpr double MascotRadius = 33.0;
 constexpr double FrameWidth = 3.0;
 
-QImage stageWithFloor() {
-    QImage image = NewCanvas(StatusSize, StatusSize, Qt::black);
+QImage stageWithFloor(int scale) {
+    QImage image = NewCanvas(StatusSize, StatusSize, Qt::black, scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, StatusSize, FloorTop));
@@ -46,8 +46,8 @@ void drawThoughtBubble(QPainter& painter, QPointF centre, double radius) {
 
 } // namespace
 
-QImage RenderStatus(StatusKind kind) {
-    QImage image = stageWithFloor();
+QImage RenderStatus(StatusKind kind, int scale) {
+    QImage image = stageWithFloor(scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     switch (kind) {

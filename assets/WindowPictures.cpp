@@ -54,8 +54,8 @@ constexpr QRgb PageShade = qRgb(220, 205, 170);
 constexpr QRgb Cover = qRgb(150, 30, 40);
 
 // A warm alcove in the wall, lit from above: the ground of every command picture.
-QImage commandCanvas() {
-    QImage image = NewCanvas(CommandSize, CommandSize, Colour(AlcoveTop));
+QImage commandCanvas(int scale) {
+    QImage image = NewCanvas(CommandSize, CommandSize, Colour(AlcoveTop), scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     QLinearGradient fill(0, 0, 0, CommandSize);
@@ -84,8 +84,8 @@ MascotPose commandMascot(double x) {
 
 } // namespace
 
-QImage RenderBackground() {
-    QImage image = NewCanvas(BackgroundWidth, BackgroundHeight, Colour(Stone.mortar));
+QImage RenderBackground(int scale) {
+    QImage image = NewCanvas(BackgroundWidth, BackgroundHeight, Colour(Stone.mortar), scale);
     {
         QPainter painter(&image);
         PrepareForArt(painter);
@@ -104,8 +104,8 @@ QImage RenderBackground() {
     return image;
 }
 
-QImage RenderRestart() {
-    QImage image = commandCanvas();
+QImage RenderRestart(int scale) {
+    QImage image = commandCanvas(scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     // The green box with its restart arrow.
@@ -158,8 +158,8 @@ QImage RenderRestart() {
     return image;
 }
 
-QImage RenderHelp() {
-    QImage image = commandCanvas();
+QImage RenderHelp(int scale) {
+    QImage image = commandCanvas(scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     MascotPose pose = commandMascot(30);
@@ -210,8 +210,8 @@ QImage RenderHelp() {
     return image;
 }
 
-QImage RenderQuit() {
-    QImage image = commandCanvas();
+QImage RenderQuit(int scale) {
+    QImage image = commandCanvas(scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     // A closed wooden door with an arched top, set into the wall.
@@ -259,8 +259,8 @@ QImage RenderQuit() {
     return image;
 }
 
-QImage RenderIcon(int size) {
-    QImage image = NewCanvas(size, size);
+QImage RenderIcon(int size, int scale) {
+    QImage image = NewCanvas(size, size, Qt::transparent, scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     if (size > SmallIconLimit) {

@@ -5,7 +5,8 @@
 //   pellora_bench_startup GAME EMPTY_WINDOW [runs] [idle seconds]    (defaults 20 and 30)
 //
 // Needs an X server in DISPLAY (make bench starts one with xvfb-run); GAME runs in the working
-// directory, which must hold its Images folder. Both programs are started with QT_QPA_PLATFORM=xcb.
+// directory, which must hold its Images folder. Both programs are started with QT_QPA_PLATFORM=xcb and
+// the rest of this program's environment, QT_SCALE_FACTOR included.
 //
 // 1. Start-up: from starting the process to the mapping of its first window (for the game, the
 //    splash window), the median of `runs` starts of each, taken in turns after one unmeasured start
@@ -191,6 +192,10 @@ int main(int argc, char** argv) {
             emptyMemory.push_back(emptyFigures->residentMiB);
         }
     }
+    // Both programs inherit the screen's scale; make bench runs this at device pixel ratio 1 and 2.
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    std::printf("Device pixel ratio %s (QT_SCALE_FACTOR)\n",
+                scale != nullptr && *scale != '\0' ? scale : "1");
     std::printf("Start-up to the first window mapped, median of %d starts each:\n", runs);
     std::printf("  %-34s %8.1f ms   resident %6.1f MiB\n", "the game (its splash window)", median(gameStart),
                 median(gameMemory));

@@ -53,6 +53,24 @@ inline std::filesystem::path NativeFile(std::string_view file) {
     return NativePath(Spelled(file));
 }
 
+// The program carries every picture of the folder, and the main window's stored pictures, also drawn
+// at twice their size for dense screens: under ":/pictures/2x/" by the same name. Beside each picture
+// of the folder lies the SHA-256 of the very file it was drawn with ("Clear.bmp.sha256", in hex), so
+// that a picture the player replaced is never swapped for the program's.
+inline constexpr std::string_view DenseArtFolder = "2x";
+inline constexpr std::string_view DenseArtDigestSuffix = ".sha256";
+inline constexpr int DenseArtScale = 2;
+
+// ":/pictures/2x/Clear.bmp" for "Clear.bmp".
+inline std::string DenseArtResource(std::string_view file) {
+    return ":/pictures/" + std::string(DenseArtFolder) + "/" + std::string(file);
+}
+
+// ":/pictures/2x/Clear.bmp.sha256" for "Clear.bmp".
+inline std::string DenseArtDigestResource(std::string_view file) {
+    return DenseArtResource(file) + std::string(DenseArtDigestSuffix);
+}
+
 // Every picture file of the folder, 28 of them: the empty cell, the ball frames colour by colour,
 // the status pictures, then the splash, tutorial and game-over pictures.
 inline std::vector<std::string> AllFiles() {

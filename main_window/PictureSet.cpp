@@ -1,5 +1,6 @@
 #include "main_window/PictureSet.h"
 
+#include "main_window/DenseArtFiles.h"
 #include "main_window/StandInPictures.h"
 #include "platform/core/Failure.h"
 
@@ -28,7 +29,7 @@ PictureSet::~PictureSet() {
 void PictureSet::CreateAndLoad() {
     firstFailure_.reset();
     ClearPicture = makePicture(CellPictureSize);
-    load(*ClearPicture, pictures::Spelled(pictures::ClearFile), [] { return StandInClear(); });
+    load(*ClearPicture, pictures::ClearFile, [] { return StandInClear(); });
     for (auto& frames : BallFramePictures) {
         for (auto& frame : frames) {
             frame = makePicture(CellPictureSize);
@@ -39,12 +40,12 @@ void PictureSet::CreateAndLoad() {
         status = makePicture(StatusPictureSize);
     }
     for (std::size_t status = 0; status < StatusPictures.size(); ++status) {
-        load(*StatusPictures[status], pictures::Spelled(pictures::StatusFiles[status]),
+        load(*StatusPictures[status], pictures::StatusFiles[status],
              [status] { return StandInStatus(static_cast<StatusPicture>(status)); });
     }
     for (int color = 0; color < ColorCount; ++color) {
         for (int frame = 0; frame < FrameCount; ++frame) {
-            load(*BallFramePictures[color][frame], BallFrameFileName(color, frame),
+            load(*BallFramePictures[color][frame], pictures::BallFrameFile(color, frame),
                  [color, frame] { return StandInBallFrame(color, frame); });
         }
     }
@@ -105,12 +106,11 @@ std::string PictureSet::BallFrameFileName(int color, int frame) {
     return pictures::Spelled(pictures::BallFrameFile(color, frame));
 }
 
-void PictureSet::load(TBitmap& picture, const std::string& spelledPath,
-                      const std::function<QImage()>& standIn) {
+void PictureSet::load(TBitmap& picture, std::string_view file, const std::function<QImage()>& standIn) {
     // One bad file replaces only its own picture: a truncated status picture must not turn every ball
     // into a stand-in.
     try {
-        picture.LoadFromFile(spelledPath);
+        picture.LoadFromFile(pictures::Spelled(file), DenseArtOf(file));
     } catch (const std::exception& failure) {
         if (!firstFailure_) {
             firstFailure_ = failure.what();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellora {
@@ -65,7 +66,9 @@ public:
     std::array<std::unique_ptr<TBitmap>, 3> StatusPictures;
 
 private:
-    void load(TBitmap& picture, const std::string& spelledPath, const std::function<QImage()>& standIn);
+    // `file` as the folder names it ("Clear.bmp"); on a dense screen its art at that density, unless
+    // the player replaced the file (TBitmap::LoadFromFile).
+    void load(TBitmap& picture, std::string_view file, const std::function<QImage()>& standIn);
     // The ball frames as the rules know them.
     BallFrameTable ballFrameTable() const;
     void lendCellPictures();

@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 
+#include "platform/DensePicture.h"
 #include "platform/core/BmpDecoder.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Paths.h"
@@ -167,9 +168,23 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::LoadFromFile(const std::string& spelledPath) {
+    LoadFromFile(spelledPath, DenseArt{});
+}
+
+void TBitmap::LoadFromFile(const std::string& spelledPath, const DenseArt& art) {
     const std::vector<std::uint8_t> bytes = readWholeFile(spelledPath);
     image_ = toImage(DecodeBmp(bytes));
     compacted_ = false;
+    // On a plain screen nothing more is read, hashed or decoded.
+    const qreal density = PictureDensity();
+    if (art.picture.empty() || image_.isNull() || density <= 1.0 ||
+        !DrawnBeside(bytes, QString::fromStdString(art.digest))) {
+        return;
+    }
+    const QImage dense = DensePicture(QString::fromStdString(art.picture), image_.size(), density);
+    if (!dense.isNull()) {
+        Assign(dense);
+    }
 }
 
 void TBitmap::Assign(const QImage& image) {

@@ -9,6 +9,12 @@ class QPainter;
 
 namespace pellora {
 
+// The same picture as a file, drawn at a higher density and carried by the program (Qt resources).
+struct DenseArt {
+    std::string picture; // its resource path
+    std::string digest;  // the resource holding the SHA-256 of the file it was drawn beside, in hex
+};
+
 class TBitmap {
 public:
     // An empty picture: 0 × 0, draws nothing.
@@ -24,6 +30,11 @@ public:
     // opened or is no regular file (a folder, a FIFO, a device: refused at once, never waited on); the
     // decoder's message when its content is not a sound BMP.
     void LoadFromFile(const std::string& spelledPath);
+    // As LoadFromFile(spelledPath); then, on a screen whose device pixel ratio (PictureDensity) is
+    // above 1, when the file's bytes are exactly those `art` was drawn beside, the picture becomes
+    // `art`'s at the screen's density (DensePicture): the same size in layout pixels, sharp. A file
+    // that differs in any byte, a failure, an empty file, or art the program lacks: as LoadFromFile.
+    void LoadFromFile(const std::string& spelledPath, const DenseArt& art);
 
     // Replaces the picture with a copy of `image`, made opaque like every BMP picture. An image with a
     // colour table keeps it (see Compact).
@@ -42,8 +53,9 @@ public:
     // so within its clip). An empty picture draws nothing.
     void Draw(QPainter& painter, QPoint topLeft) const;
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    // Its size in layout pixels; a picture at a screen's density has more pixels than that (Image()).
+    int Width() const { return qRound(image_.deviceIndependentSize().width()); }
+    int Height() const { return qRound(image_.deviceIndependentSize().height()); }
     bool Empty() const { return image_.isNull(); }
     const QImage& Image() const { return image_; }
 

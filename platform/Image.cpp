@@ -20,6 +20,11 @@ void TImage::LoadFromFile(const std::string& spelledPath) {
     showPicture();
 }
 
+void TImage::LoadFromFile(const std::string& spelledPath, const DenseArt& art) {
+    picture_.LoadFromFile(spelledPath, art);
+    showPicture();
+}
+
 void TImage::showPicture() {
     setAttribute(Qt::WA_OpaquePaintEvent, fit_ == ImageFit::Stretch && !picture_.Empty());
     update();

@@ -23,6 +23,8 @@ public:
     // Shows the BMP file at `spelledPath` (see TBitmap::LoadFromFile). On failure it throws and goes on
     // showing what it showed before.
     void LoadFromFile(const std::string& spelledPath);
+    // The same, with the file's picture at the screen's density where `art` allows (TBitmap).
+    void LoadFromFile(const std::string& spelledPath, const DenseArt& art);
     const TBitmap& Picture() const { return picture_; }
     ImageFit Fit() const { return fit_; }
 

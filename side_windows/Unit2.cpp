@@ -1,5 +1,6 @@
 #include "side_windows/Unit2.h"
 
+#include "main_window/DenseArtFiles.h"
 #include "main_window/PictureFiles.h"
 
 #include <QRect>
@@ -23,14 +24,14 @@ TForm2::TForm2() : TPictureForm("Form2", ClientSize, PanelPlace) {}
 
 void TForm2::FormCreate() {
     ClickCount = 0;
-    Image1->LoadFromFile(pictures::Spelled(pictures::LogoFile));
+    Image1->LoadFromFile(pictures::Spelled(pictures::LogoFile), DenseArtOf(pictures::LogoFile));
 }
 
 void TForm2::Image1Click() {
     // Counted before the load, so that a tutorial that fails to load cannot keep the splash open.
     ++ClickCount;
     if (ClickCount == TutorialClick) {
-        Image1->LoadFromFile(pictures::Spelled(pictures::TutorialFile));
+        Image1->LoadFromFile(pictures::Spelled(pictures::TutorialFile), DenseArtOf(pictures::TutorialFile));
     }
     if (ClickCount == ClosingClick) {
         Close();

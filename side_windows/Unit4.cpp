@@ -1,5 +1,6 @@
 #include "side_windows/Unit4.h"
 
+#include "main_window/DenseArtFiles.h"
 #include "main_window/PictureFiles.h"
 
 #include <QRect>
@@ -19,7 +20,7 @@ constexpr QRect PanelPlace{4, 2, 325, 246};
 TForm4::TForm4() : TPictureForm("Form4", ClientSize, PanelPlace) {}
 
 void TForm4::FormCreate() {
-    Image1->LoadFromFile(pictures::Spelled(pictures::GameOverFile));
+    Image1->LoadFromFile(pictures::Spelled(pictures::GameOverFile), DenseArtOf(pictures::GameOverFile));
 }
 
 void TForm4::Image1Click() {

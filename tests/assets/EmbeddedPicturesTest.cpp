@@ -15,10 +15,11 @@ struct Embedded {
 };
 
 std::string testName(const testing::TestParamInfo<Embedded>& info) {
-    // ":/pictures/Icon32.png" gives "Icon32".
+    // ":/pictures/Icon32.png" gives "Icon32", ":/pictures/2x/Help.bmp" "HelpAt2x".
     const std::string path = info.param.path;
     const std::size_t start = path.rfind('/') + 1;
-    return path.substr(start, path.rfind('.') - start);
+    const bool dense = path.find("/2x/") != std::string::npos;
+    return path.substr(start, path.rfind('.') - start) + (dense ? "At2x" : "");
 }
 
 class EmbeddedPicture : public testing::TestWithParam<Embedded> {};
@@ -46,8 +47,14 @@ INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture,
                                          Embedded{":/pictures/Quit.bmp", 60, 60, 256, false},
                                          // Sixteen colours, the transparent one among them.
                                          Embedded{":/pictures/Icon32.png", 32, 32, 16, true},
+                                         Embedded{":/pictures/Icon64.png", 64, 64, 16, true},
                                          Embedded{":/pictures/Icon256.png", 256, 256, 0, true},
-                                         Embedded{":/pictures/About.png", 120, 138, 0, false}),
+                                         Embedded{":/pictures/About.png", 120, 138, 0, false},
+                                         // The main window's pictures drawn at twice the size.
+                                         Embedded{":/pictures/2x/Background.bmp", 1000, 678, 256, false},
+                                         Embedded{":/pictures/2x/Restart.bmp", 120, 120, 256, false},
+                                         Embedded{":/pictures/2x/Help.bmp", 120, 120, 256, false},
+                                         Embedded{":/pictures/2x/Quit.bmp", 120, 120, 256, false}),
                          testName);
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "main_window/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+
+// Shrunk to half its size, the art of twice the size is within this of the plain picture on average per
+// colour channel (edges drawn at either size differ a little); and at most this share of its 2 × 2
+// blocks are one colour, where a blow-up has all.
+constexpr double MaxShrunkArtDifference = 4.0;
+constexpr double MaxOneColourBlocks = 0.9;
 
 constexpr int BiRgb = 0;
 constexpr int BiRle8 = 1;
@@ -168,6 +176,52 @@ INSTANTIATE_TEST_SUITE_P(Images, RenderedFile, testing::ValuesIn(imageFiles()),
                              return name;
                          });
 
+// The same picture drawn at twice the size for dense screens: stored in the same form, shrunk back it
+// is the plain file's picture, yet it is no blow-up of it; beside it the SHA-256 of the plain file.
+TEST_P(RenderedFile, HasArtOfTwiceTheSizeFromTheSameDrawing) {
+    const ExpectedFile& file = GetParam();
+    const fs::path dense = fs::path(PELLORA_PICTURES_DIR) / pictures::DenseArtFolder / file.name;
+    const Bytes bytes = readFile(dense);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 18, 4)), 2 * file.width);
+    EXPECT_EQ(static_cast<std::int32_t>(le(bytes, 22, 4)), 2 * file.height);
+    EXPECT_EQ(le(bytes, 28, 2), static_cast<std::uint32_t>(file.bitsPerPixel));
+    EXPECT_EQ(le(bytes, 30, 4), static_cast<std::uint32_t>(file.compression));
+
+    const QImage plain =
+        QImage(QString::fromStdString(image(file.name).string())).convertToFormat(QImage::Format_RGB32);
+    const QImage art = QImage(QString::fromStdString(dense.string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(art.size(), plain.size() * 2);
+    double difference = 0;
+    int oneColourBlocks = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const std::array<QRgb, 4> block{art.pixel(2 * x, 2 * y), art.pixel(2 * x + 1, 2 * y),
+                                            art.pixel(2 * x, 2 * y + 1), art.pixel(2 * x + 1, 2 * y + 1)};
+            oneColourBlocks += std::all_of(block.begin(), block.end(), [&](QRgb p) { return p == block[0]; });
+            for (const int shift : {16, 8, 0}) {
+                const auto channel = [shift](QRgb p) { return static_cast<int>((p >> shift) & 0xFFu); };
+                int sum = 0;
+                for (const QRgb p : block) {
+                    sum += channel(p);
+                }
+                difference += std::abs(sum / 4.0 - channel(plain.pixel(x, y)));
+            }
+        }
+    }
+    const int pixels = plain.width() * plain.height();
+    EXPECT_LT(difference / (3.0 * pixels), MaxShrunkArtDifference) << "the same picture";
+    EXPECT_LT(static_cast<double>(oneColourBlocks) / pixels, MaxOneColourBlocks) << "not a blow-up";
+
+    const auto asBytes = [](const Bytes& data) {
+        return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    };
+    const Bytes digest = readFile(fs::path(dense).concat(pictures::DenseArtDigestSuffix));
+    EXPECT_EQ(
+        asBytes(digest),
+        QCryptographicHash::hash(asBytes(readFile(image(file.name))), QCryptographicHash::Sha256).toHex());
+}
+
 TEST_F(Rendered, RunLengthEncodingPaysOffForTheFlatPicture) {
     const std::size_t uncompressed = 54 + 4 * 256 + 320 * 240;
     EXPECT_LT(readFile(image(std::string(pictures::GameOverFile))).size(), uncompressed / 2);
@@ -266,15 +320,21 @@ TEST(RenderTool, RenderingTwiceGivesIdenticalBytes) {
     for (const char* sub : {"Images", "pictures"}) {
         const fs::path one = fs::path(first.path().toStdString()) / sub;
         const fs::path two = fs::path(second.path().toStdString()) / sub;
-        for (const auto& entry : fs::directory_iterator(one)) {
-            SCOPED_TRACE(entry.path().filename().string());
+        for (const auto& entry : fs::recursive_directory_iterator(one)) {
+            if (entry.is_directory()) {
+                continue;
+            }
+            const fs::path relative = fs::relative(entry.path(), one);
+            SCOPED_TRACE(relative.string());
             const Bytes bytes = readFile(entry.path());
             EXPECT_FALSE(bytes.empty());
-            EXPECT_TRUE(bytes == readFile(two / entry.path().filename()));
+            EXPECT_TRUE(bytes == readFile(two / relative));
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 28 + 7);
+    // The Images folder; the embedded pictures; in 2x each picture of Images with its file's digest,
+    // and the four window pictures.
+    EXPECT_EQ(compared, 28 + 8 + 2 * 28 + 4);
 }
 
 TEST(RenderTool, RefusesWrongArgumentsWithAMessage) {
