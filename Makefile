@@ -30,6 +30,10 @@ PREFIX       ?= $(HOME)/.local
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
             libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian
+# The screen reader test plays a whole game with Orca listening and a client of the accessibility
+# bus: Orca itself, Debian's Python bindings of that bus, the bus with its registry, and
+# dbus-run-session for a session bus of the test's own.
+PACKAGES += orca python3-pyatspi at-spi2-core dbus-daemon
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record

@@ -1,0 +1,495 @@
+#!/usr/bin/python3
+"""Plays a whole game of Pellora as a blind player does, and checks what Orca says on the way.
+
+usage: screen_reader_play.py GAME WORK_DIR ORCA_SPEECH_SCRIPT
+
+Runs inside a session bus of its own and an X server of its own (screen_reader.sh makes both). Starts
+Orca, then GAME in WORK_DIR (which holds Images/), and from the splash to the quit question does only
+what a screen reader user can do: it reads the accessibility tree, invokes the objects' Press actions
+and presses keys. After each step it checks the tree (the board read from its cells, the score, the
+record, the status) and what Orca said.
+
+The game is the staged one (StagedGame.cpp): its board and its seed are fixed, so a line, three new
+balls and the end of the game come in three moves.
+
+exit status: 0 played, 1 failed (the reason on stdout, then what Orca said)
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# Bounds for every wait, in seconds.
+START_WAIT = 30
+STEP_WAIT = 10
+# Orca has finished speaking once it has said nothing for this long.
+SILENCE = 0.8
+
+# What the game says, as the player hears it.
+COLOURS = ["blue", "red", "yellow", "green", "cyan", "dark blue", "violet"]
+STATUS_PICK, STATUS_PICKED, STATUS_MOVING = "Pick a ball", "Ball picked", "Ball moving"
+
+# The staged board: '.' empty, '0'..'6' a ball of that colour.
+STAGED_BOARD = ["0000.5601",
+                "345601234",
+                "601234560",
+                "234560123",
+                "560123456",
+                "123456012",
+                "456012345",
+                "012345601",
+                "345601234"]
+
+
+class Failed(Exception):
+    pass
+
+
+def still_there(acc):
+    try:
+        return acc is not None and not acc.getState().contains(pyatspi.STATE_DEFUNCT)
+    except Exception:
+        return False
+
+
+class Speech:
+    """Orca's utterances, read from the file that orca_speech.py writes."""
+
+    LINE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: \{.*\}| voice=\w+)*$")
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+        self.heard = []
+
+    def all(self):
+        try:
+            with open(self.path, encoding="utf-8") as lines:
+                found = [self.LINE.match(line.rstrip("\n")) for line in lines]
+        except FileNotFoundError:
+            return []
+        return [(float(m.group(1)), m.group(2)) for m in found if m]
+
+    def after(self, what, action, expect_silence=False):
+        """Does `action`, waits for Orca to speak and then to fall silent; returns what it said."""
+        self.mark = len(self.all())
+        action()
+        deadline = time.monotonic() + STEP_WAIT
+        while True:
+            said = self.all()[self.mark:]
+            now = time.monotonic()
+            if said and now - said[-1][0] >= SILENCE:
+                break
+            if not said and (expect_silence and now - deadline + STEP_WAIT >= SILENCE * 2):
+                break
+            if now > deadline:
+                if said:
+                    raise Failed(f"Orca never fell silent after {what}")
+                raise Failed(f"Orca said nothing after {what}")
+            time.sleep(0.05)
+        words = [text for _, text in said]
+        self.heard.append((what, words))
+        return words
+
+    def wait_for(self, text, seconds):
+        deadline = time.monotonic() + seconds
+        while not any(text in said for _, said in self.all()):
+            if time.monotonic() > deadline:
+                raise Failed(f"Orca never said {text!r}")
+            time.sleep(0.05)
+
+
+def said_all(words, *parts):
+    """Fails unless every part is somewhere in what was said (case is ignored)."""
+    spoken = " | ".join(words).lower()
+    missing = [part for part in parts if part.lower() not in spoken]
+    if missing:
+        raise Failed(f"Orca did not say {missing}; it said: {words}")
+
+
+class Game:
+    def __init__(self, program, folder):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")}
+        env["QT_QPA_PLATFORM"] = "xcb"
+        self.log = open(os.path.join(folder, "game.log"), "w")
+        self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.app = None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.running():
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+game = None
+
+
+def wait_until(what, condition, seconds=STEP_WAIT):
+    """Polls `condition` until it returns something true; objects that die while being read count as
+    not yet. Fails after `seconds`, and at once when the game has ended meanwhile."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            result = condition()
+        except Exception:
+            result = None
+        if result:
+            return result
+        if game is not None and not game.running():
+            raise Failed(f"the game ended (status {game.process.returncode}) while waiting for {what}")
+        if time.monotonic() > deadline:
+            raise Failed(f"no {what} after {seconds} s")
+        time.sleep(0.05)
+
+
+def the_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == game.process.pid:
+            return app
+    return None
+
+
+def showing_windows():
+    return [w for w in game.app if still_there(w) and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def find(root, predicate):
+    return pyatspi.findDescendant(root, lambda acc: acc is not None and predicate(acc))
+
+
+def find_named(root, role, name):
+    return find(root, lambda acc: acc.getRole() == role and acc.name == name)
+
+
+def text_of(acc):
+    """What the object shows as text: its text, or failing that its name."""
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return acc.name
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "press" not in names:
+        raise Failed(f"{acc.name!r} has no Press action, only {names}")
+    action.doAction(names.index("press"))
+
+
+def window_showing(predicate):
+    return next((w for w in showing_windows() if predicate(w)), None)
+
+
+# ---- the board ---------------------------------------------------------------------------------
+
+def board_of(window):
+    board = find(window, lambda acc: acc.getRole() == pyatspi.ROLE_TABLE and acc.name == "Board")
+    if board is None:
+        raise Failed("no table named Board in the main window")
+    return board
+
+
+def cell(board, col, row):
+    return board.queryTable().getAccessibleAt(row, col)
+
+
+def colour_in(words):
+    """The colour index a cell's words name, None for an empty cell."""
+    words = words.lower()
+    if words.startswith("empty") or "empty" in words.split(", ")[0:2]:
+        return None
+    # "dark blue" before "blue".
+    for index in sorted(range(len(COLOURS)), key=lambda i: -len(COLOURS[i])):
+        if re.search(r"\b" + COLOURS[index] + r"\b", words):
+            return index
+    raise Failed(f"a cell's words name no colour: {words!r}")
+
+
+def read_board(board):
+    """The board as nine rows of '.' and '0'..'6', read from the cells' words."""
+    rows = []
+    for row in range(9):
+        line = ""
+        for col in range(9):
+            colour = colour_in(cell(board, col, row).name)
+            line += "." if colour is None else str(colour)
+        rows.append(line)
+    return rows
+
+
+def board_text(rows):
+    return "\n  ".join(rows)
+
+
+def focused_cell(board):
+    for index in range(board.childCount):
+        child = board.getChildAtIndex(index)
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return index % 9, index // 9
+    return None
+
+
+def makes_line(rows, col, row, colour):
+    """Whether a ball of `colour` on (col, row) would stand in five or more of its colour in a row."""
+    for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
+        run = 1
+        for sign in (1, -1):
+            c, r = col + sign * dc, row + sign * dr
+            while 0 <= c < 9 and 0 <= r < 9 and rows[r][c] == str(colour):
+                run += 1
+                c, r = c + sign * dc, r + sign * dr
+        if run >= 5:
+            return True
+    return False
+
+
+# ---- the play ----------------------------------------------------------------------------------
+
+def main_window():
+    return window_showing(lambda w: w.getRole() == pyatspi.ROLE_FRAME and w.name == "Pellora")
+
+
+def box_text(window, name):
+    box = find(window, lambda a: a.name == name and a.getRole() != pyatspi.ROLE_PUSH_BUTTON)
+    if box is None:
+        raise Failed(f"no box named {name!r} in the main window")
+    return text_of(box)
+
+
+def status_of(window):
+    statuses = (STATUS_PICK, STATUS_PICKED, STATUS_MOVING)
+    status = find(window, lambda a: a.name in statuses)
+    if status is None:
+        raise Failed(f"the main window names none of {statuses}")
+    return status.name
+
+
+def command(window, name):
+    button = find_named(window, pyatspi.ROLE_PUSH_BUTTON, name)
+    if button is None:
+        raise Failed(f"no button named {name!r} in the main window")
+    return button
+
+
+class Turn:
+    """The main window read after a turn: the board, the score, the record and the status."""
+
+    def __init__(self, window, board):
+        self.rows = read_board(board)
+        self.score = box_text(window, "Score")
+        self.record = box_text(window, "Record")
+        self.status = status_of(window)
+
+    def expect(self, what, rows=None, score=None, record=None, status=STATUS_PICK):
+        if rows is not None and self.rows != rows:
+            raise Failed(f"after {what} the cells say\n  {board_text(self.rows)}\nnot\n  {board_text(rows)}")
+        for name, found, wanted in (("score", self.score, score), ("record", self.record, record),
+                                    ("status", self.status, status)):
+            if wanted is not None and found != wanted:
+                raise Failed(f"after {what} the {name} reads {found!r}, not {wanted!r}")
+
+
+def settled(window, board, what, **expected):
+    """The main window once the turn has ended: read until it reads as expected, or fail with the last
+    reading."""
+    last = []
+
+    def reading():
+        last[:] = [Turn(window, board)]
+        last[0].expect(what, **expected)
+        return last[0]
+
+    try:
+        return wait_until(what, reading)
+    except Failed:
+        if last:
+            last[0].expect(what, **expected)
+        raise
+
+
+def with_cells(rows, changes):
+    rows = [list(row) for row in rows]
+    for (col, row), value in changes.items():
+        rows[row][col] = value
+    return ["".join(row) for row in rows]
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def play(speech, folder):
+    global game
+    game = Game(sys.argv[1], folder)
+    game.app = wait_until("game on the accessibility bus", the_app, START_WAIT)
+
+    # The splash: the game's name and how to go on, pressed like a click; then the tutorial's steps,
+    # pressed away in turn.
+    def splash_picture():
+        return find(game.app, lambda a: "click to continue" in a.name.lower() and still_there(a))
+
+    splash = wait_until("splash saying \"click to continue\"", splash_picture, START_WAIT)
+    if "pellora" not in splash.name.lower():
+        raise Failed(f"the splash does not name the game: {splash.name!r}")
+    said = speech.after("the splash's press", lambda: press(splash))
+    tutorial = wait_until("tutorial after the splash", lambda: find(
+        game.app, lambda a: still_there(a) and "1" in text_of(a) and "4" in text_of(a)
+        and a.queryAction().nActions > 0))
+    steps = text_of(tutorial)
+    said_all(said, steps.split()[0])
+    speech.after("the tutorial's press", lambda: press(tutorial))
+
+    window = wait_until("main window \"Pellora\"", main_window, START_WAIT)
+    board = board_of(window)
+    if board.queryTable().nRows != 9 or board.queryTable().nColumns != 9:
+        raise Failed("the board is no table of 9 rows and 9 columns")
+    settled(window, board, "the start", rows=STAGED_BOARD, score="0", record="0")
+    at = wait_until("current cell on the board", lambda: focused_cell(board))
+    if at != (0, 0):
+        raise Failed(f"the current cell starts on {at}, not on (0, 0)")
+
+    # Turn 1 with the keys: onto a ball picks it; the ball of colour 0 under the free cell, moved up
+    # onto it, takes the top row off.
+    said = speech.after("Down onto a ball", lambda: key("Down"))
+    said_all(said, cell(board, 0, 1).name)
+    settled(window, board, "Down onto a ball", status=STATUS_PICKED)
+    for step in range(4):
+        said = speech.after("Right onto a ball", lambda: key("Right"))
+    said_all(said, cell(board, 4, 1).name)
+    said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"))
+    turn = settled(window, board, "a line", score="10", record="0",
+                   rows=with_cells(STAGED_BOARD, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
+    said_all(said, "10")
+
+    # An empty cell, and the turn that brings three new balls: (5, 0) one cell left.
+    said = speech.after("Left onto an empty cell", lambda: key("Left"))
+    said_all(said, cell(board, 3, 0).name)
+    speech.after("Right onto an empty cell", lambda: key("Right"))
+    said = speech.after("Right onto a ball", lambda: key("Right"))
+    said_all(said, cell(board, 5, 0).name)
+    before = with_cells(turn.rows, {(4, 0): turn.rows[0][5], (5, 0): "."})
+    said = speech.after("Left onto the free cell: no line", lambda: key("Left"))
+    turn = wait_until("three new balls", lambda: (lambda t: t if sum(
+        r.count(".") for r in t.rows) == 3 else None)(Turn(window, board)))
+    new_cells = [(c, r) for r in range(9) for c in range(9) if before[r][c] == "." and turn.rows[r][c] != "."]
+    if len(new_cells) != 3:
+        raise Failed(f"not three new balls but {new_cells}:\n  {board_text(turn.rows)}")
+    turn.expect("three new balls", score="10", record="0")
+    said_all(said, *[cell(board, c, r).name for c, r in new_cells])
+
+    # Turn 3 through the tree alone: a ball next to a free cell pressed, then the free cell. The board
+    # is then full: the game is over.
+    move = next(((c + dc, r + dr, c, r) for r in range(9) for c in range(9) if turn.rows[r][c] == "."
+                 for dc, dr in ((0, 1), (1, 0), (-1, 0), (0, -1))
+                 if 0 <= c + dc < 9 and 0 <= r + dr < 9 and turn.rows[r + dr][c + dc] != "."
+                 and not makes_line(with_cells(turn.rows, {(c + dc, r + dr): "."}), c, r,
+                                    turn.rows[r + dr][c + dc])), None)
+    if move is None:
+        raise Failed(f"no move that takes nothing off on\n  {board_text(turn.rows)}")
+    from_col, from_row, to_col, to_row = move
+    said = speech.after("a press on a ball", lambda: press(cell(board, from_col, from_row)))
+    settled(window, board, "a press on a ball", status=STATUS_PICKED)
+    if "picked" not in cell(board, from_col, from_row).name.lower():
+        raise Failed(f"the pressed ball's cell does not say it is picked: {cell(board, from_col, from_row).name!r}")
+    said_all(said, STATUS_PICKED)
+    said = speech.after("a press on the last free cells", lambda: press(cell(board, to_col, to_row)))
+    game_over = wait_until("game-over window", lambda: window_showing(
+        lambda w: find(w, lambda a: "game over" in a.name.lower())))
+    words = find(game_over, lambda a: "game over" in a.name.lower())
+    if "10" not in words.name:
+        raise Failed(f"the game-over window does not give the score: {words.name!r}")
+    said_all(said, "game over", "10")
+    said = speech.after("the game-over window's press", lambda: press(words))
+    settled(window, board, "the new game", score="0", record="10")
+    if sum(r.count(".") for r in Turn(window, board).rows) != 81 - 5:
+        raise Failed("the new game does not start with five balls")
+
+    # The help: both texts readable in full, closed with its button.
+    speech.after("the help picture's press", lambda: press(command(window, "Help")))
+    help_window = wait_until("help window", lambda: window_showing(
+        lambda w: find(w, lambda a: a.name == "Help for the game:")))
+    for heading in ("About authors:", "Help for the game:"):
+        text = text_of(find(help_window, lambda a: a.name == heading))
+        if len(text.splitlines()) < 5:
+            raise Failed(f"the help's box {heading!r} holds only {text!r}")
+    ok = find(help_window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    speech.after("the help's button", lambda: press(ok))
+    wait_until("the help window gone", lambda: not window_showing(lambda w: w.name == help_window.name))
+
+    # Restart asked and refused: the board stays.
+    rows = Turn(window, board).rows
+    for picture, answer in (("Restart", "No"), ("Quit", "Yes")):
+        said = speech.after(f"the {picture} picture's press", lambda: press(command(window, picture)))
+        question = wait_until(f"question after {picture}", lambda: window_showing(
+            lambda w: w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Confirm"))
+        said_all(said, "Confirm")
+        button = find_named(question, pyatspi.ROLE_PUSH_BUTTON, answer)
+        if button is None:
+            raise Failed(f"the question has no button {answer!r}")
+        press(button)
+        if answer == "No":
+            wait_until("the question gone", lambda: not window_showing(lambda w: w.name == "Confirm"))
+            settled(window, board, "a refused restart", rows=rows, score="0", record="10")
+    try:
+        game.process.wait(STEP_WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failed("the game did not end after Yes to the quit question")
+    if game.process.returncode != 0:
+        raise Failed(f"the game ended with status {game.process.returncode}")
+    with open(os.path.join(folder, "Images", "Rec.txt"), "rb") as record:
+        if record.read() != b"10\r\n":
+            raise Failed("the record file does not hold the new record 10")
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    folder = os.path.realpath(sys.argv[2])
+    speech = Speech(os.path.join(folder, "speech.log"))
+    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path],
+                            stdout=open(os.path.join(folder, "orca.log"), "w"), stderr=subprocess.STDOUT)
+    status = 0
+    try:
+        speech.wait_for("Screen reader on.", START_WAIT)
+        play(speech, folder)
+        print("played: splash, tutorial, a line, three new balls, the end of a game, help, restart refused, quit")
+    except Failed as failure:
+        print(f"FAILED: {failure}")
+        status = 1
+    finally:
+        if game is not None:
+            game.stop()
+        orca.terminate()
+        try:
+            orca.wait(5)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+    if status != 0:
+        print("--- what Orca said, step by step")
+        for what, words in speech.heard:
+            print(f"{what}: {words}")
+        print("--- everything Orca said")
+        for _, text in speech.all():
+            print("  " + text)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
