@@ -22,6 +22,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi
 
 # Bounds for every wait, in seconds.
 START_WAIT = 30
@@ -77,6 +78,7 @@ class Speech:
     def after(self, what, action, expect_silence=False):
         """Does `action`, waits for Orca to speak and then to fall silent; returns what it said."""
         self.mark = len(self.all())
+        started = time.monotonic()
         action()
         deadline = time.monotonic() + STEP_WAIT
         while True:
@@ -91,13 +93,14 @@ class Speech:
                     raise Failed(f"Orca never fell silent after {what}")
                 raise Failed(f"Orca said nothing after {what}")
             time.sleep(0.05)
-        words = [text for _, text in said]
-        self.heard.append((what, words))
+        utterances = [text for _, text in said]
+        self.heard.append((f"{what} ({time.monotonic() - started:.1f} s)", utterances))
         return words
 
-    def wait_for(self, text, seconds):
+    def wait_for(self, text, seconds=STEP_WAIT):
+        """Waits until Orca has said `text` (case is ignored), at any time since it started."""
         deadline = time.monotonic() + seconds
-        while not any(text in said for _, said in self.all()):
+        while not any(text.lower() in said.lower() for _, said in self.all()):
             if time.monotonic() > deadline:
                 raise Failed(f"Orca never said {text!r}")
             time.sleep(0.05)
@@ -120,7 +123,6 @@ class Game:
         self.log = open(os.path.join(folder, "game.log"), "w")
         self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        self.app = None
 
     def running(self):
         return self.process.poll() is None
@@ -139,36 +141,55 @@ game = None
 
 
 def wait_until(what, condition, seconds=STEP_WAIT):
-    """Polls `condition` until it returns something true; objects that die while being read count as
-    not yet. Fails after `seconds`, and at once when the game has ended meanwhile."""
+    """Polls `condition` until it returns something other than None or False; objects that die while
+    being read count as not yet. Fails after `seconds`, and at once when the game has ended meanwhile."""
     deadline = time.monotonic() + seconds
+    trouble = ""
     while True:
         try:
             result = condition()
-        except Exception:
-            result = None
-        if result:
+        except Failed as failure:
+            result, trouble = None, f" ({failure})"
+        except Exception as error:
+            result, trouble = None, f" ({type(error).__name__}: {error})"
+        # An accessible object without children is false in Python, as an empty list would be.
+        if result is not None and result is not False:
             return result
         if game is not None and not game.running():
             raise Failed(f"the game ended (status {game.process.returncode}) while waiting for {what}")
         if time.monotonic() > deadline:
-            raise Failed(f"no {what} after {seconds} s")
+            raise Failed(f"no {what} after {seconds} s{trouble}")
         time.sleep(0.05)
 
 
 def the_app():
+    """The game's application object. Nothing of it is cached: the bus library would otherwise keep
+    the children an object had when first asked (a window still empty as it is built), since Qt does
+    not announce every child it adds."""
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == game.process.pid:
+            app.set_cache_mask(Atspi.Cache.NONE)
             return app
     return None
 
 
 def showing_windows():
-    return [w for w in game.app if still_there(w) and w.getState().contains(pyatspi.STATE_SHOWING)]
+    return [w for w in the_app() or [] if still_there(w) and w.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def find(root, predicate):
-    return pyatspi.findDescendant(root, lambda acc: acc is not None and predicate(acc))
+    """The first object under `root`, depth first, for which `predicate` is true. Unlike pyatspi's own
+    search it lets errors through, to be reported."""
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is None:
+            continue
+        if predicate(child):
+            return child
+        found = find(child, predicate)
+        if found is not None:
+            return found
+    return None
 
 
 def find_named(root, role, name):
@@ -184,16 +205,30 @@ def text_of(acc):
         return acc.name
 
 
+def words(acc):
+    """All an object says of itself: its name and its description."""
+    return f"{acc.name}. {acc.description}" if acc.description else acc.name
+
+
+def all_words(root):
+    """Everything a window says, its objects' words one after the other."""
+    said = [words(root)]
+    for index in range(root.childCount):
+        said.append(all_words(root.getChildAtIndex(index)))
+    return " ".join(said)
+
+
 def press(acc):
     action = acc.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
+    names = [action.getName(i).lower() for i in range(action.nActions)]
     if "press" not in names:
         raise Failed(f"{acc.name!r} has no Press action, only {names}")
     action.doAction(names.index("press"))
 
 
 def window_showing(predicate):
-    return next((w for w in showing_windows() if predicate(w)), None)
+    """The first showing window for which `predicate` gives True or an object."""
+    return next((w for w in showing_windows() if predicate(w) not in (None, False)), None)
 
 
 # ---- the board ---------------------------------------------------------------------------------
@@ -212,7 +247,7 @@ def cell(board, col, row):
 def colour_in(words):
     """The colour index a cell's words name, None for an empty cell."""
     words = words.lower()
-    if words.startswith("empty") or "empty" in words.split(", ")[0:2]:
+    if "empty" in words:
         return None
     # "dark blue" before "blue".
     for index in sorted(range(len(COLOURS)), key=lambda i: -len(COLOURS[i])):
@@ -262,14 +297,20 @@ def makes_line(rows, col, row, colour):
 # ---- the play ----------------------------------------------------------------------------------
 
 def main_window():
-    return window_showing(lambda w: w.getRole() == pyatspi.ROLE_FRAME and w.name == "Pellora")
+    """The main window: the frame "Pellora" that holds the board (the splash's frame has the same name)."""
+    return window_showing(lambda w: w.getRole() == pyatspi.ROLE_FRAME and w.name == "Pellora"
+                          and find(w, lambda a: a.getRole() == pyatspi.ROLE_TABLE) is not None)
 
 
 def box_text(window, name):
+    """The number a box shows, as its text ends with it."""
     box = find(window, lambda a: a.name == name and a.getRole() != pyatspi.ROLE_PUSH_BUTTON)
     if box is None:
         raise Failed(f"no box named {name!r} in the main window")
-    return text_of(box)
+    number = re.search(r"-?\d+$", text_of(box).strip())
+    if number is None:
+        raise Failed(f"the box {name!r} shows no number: {text_of(box)!r}")
+    return number.group()
 
 
 def status_of(window):
@@ -330,29 +371,29 @@ def with_cells(rows, changes):
     return ["".join(row) for row in rows]
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
 
 
 def play(speech, folder):
     global game
     game = Game(sys.argv[1], folder)
-    game.app = wait_until("game on the accessibility bus", the_app, START_WAIT)
+    wait_until("game on the accessibility bus", the_app, START_WAIT)
 
     # The splash: the game's name and how to go on, pressed like a click; then the tutorial's steps,
     # pressed away in turn.
-    def splash_picture():
-        return find(game.app, lambda a: "click to continue" in a.name.lower() and still_there(a))
+    def picture_saying(*parts):
+        return lambda: find(the_app(), lambda a: still_there(a) and "Action" in pyatspi.listInterfaces(a)
+                            and all(part in words(a).lower() for part in parts))
 
-    splash = wait_until("splash saying \"click to continue\"", splash_picture, START_WAIT)
-    if "pellora" not in splash.name.lower():
-        raise Failed(f"the splash does not name the game: {splash.name!r}")
+    splash = wait_until("splash saying \"click to continue\"", picture_saying("click to continue"),
+                        START_WAIT)
+    if "pellora" not in words(splash).lower():
+        raise Failed(f"the splash does not name the game: {words(splash)!r}")
+    speech.wait_for("click to continue")
     said = speech.after("the splash's press", lambda: press(splash))
-    tutorial = wait_until("tutorial after the splash", lambda: find(
-        game.app, lambda a: still_there(a) and "1" in text_of(a) and "4" in text_of(a)
-        and a.queryAction().nActions > 0))
-    steps = text_of(tutorial)
-    said_all(said, steps.split()[0])
+    tutorial = wait_until("tutorial after the splash", picture_saying("1.", "2.", "3.", "4."))
+    said_all(said, *re.findall(r"[1-4]\. [^.!?]*", words(tutorial)))
     speech.after("the tutorial's press", lambda: press(tutorial))
 
     window = wait_until("main window \"Pellora\"", main_window, START_WAIT)
@@ -369,8 +410,7 @@ def play(speech, folder):
     said = speech.after("Down onto a ball", lambda: key("Down"))
     said_all(said, cell(board, 0, 1).name)
     settled(window, board, "Down onto a ball", status=STATUS_PICKED)
-    for step in range(4):
-        said = speech.after("Right onto a ball", lambda: key("Right"))
+    said = speech.after("Right four times, each onto a ball", lambda: key("Right", "Right", "Right", "Right"))
     said_all(said, cell(board, 4, 1).name)
     said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"))
     turn = settled(window, board, "a line", score="10", record="0",
@@ -410,12 +450,13 @@ def play(speech, folder):
     said_all(said, STATUS_PICKED)
     said = speech.after("a press on the last free cells", lambda: press(cell(board, to_col, to_row)))
     game_over = wait_until("game-over window", lambda: window_showing(
-        lambda w: find(w, lambda a: "game over" in a.name.lower())))
-    words = find(game_over, lambda a: "game over" in a.name.lower())
-    if "10" not in words.name:
-        raise Failed(f"the game-over window does not give the score: {words.name!r}")
+        lambda w: find(w, lambda a: "game over" in words(a).lower())))
+    picture = find(game_over, lambda a: "game over" in words(a).lower())
+    shown = all_words(game_over)
+    if not re.search(r"\b10\b", shown):
+        raise Failed(f"the game-over window does not give the score 10: {shown!r}")
     said_all(said, "game over", "10")
-    said = speech.after("the game-over window's press", lambda: press(words))
+    said = speech.after("the game-over window's press", lambda: press(picture))
     settled(window, board, "the new game", score="0", record="10")
     if sum(r.count(".") for r in Turn(window, board).rows) != 81 - 5:
         raise Failed("the new game does not start with five balls")
@@ -425,12 +466,15 @@ def play(speech, folder):
     help_window = wait_until("help window", lambda: window_showing(
         lambda w: find(w, lambda a: a.name == "Help for the game:")))
     for heading in ("About authors:", "Help for the game:"):
-        text = text_of(find(help_window, lambda a: a.name == heading))
+        box = find(help_window, lambda a: a.name == heading and a.getRole() != pyatspi.ROLE_LABEL)
+        if box is None:
+            raise Failed(f"no box named by the heading {heading!r} in the help window")
+        text = text_of(box)
         if len(text.splitlines()) < 5:
             raise Failed(f"the help's box {heading!r} holds only {text!r}")
     ok = find(help_window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     speech.after("the help's button", lambda: press(ok))
-    wait_until("the help window gone", lambda: not window_showing(lambda w: w.name == help_window.name))
+    wait_until("the help window gone", lambda: window_showing(lambda w: w.name == help_window.name) is None)
 
     # Restart asked and refused: the board stays.
     rows = Turn(window, board).rows
@@ -444,7 +488,7 @@ def play(speech, folder):
             raise Failed(f"the question has no button {answer!r}")
         press(button)
         if answer == "No":
-            wait_until("the question gone", lambda: not window_showing(lambda w: w.name == "Confirm"))
+            wait_until("the question gone", lambda: window_showing(lambda w: w.name == "Confirm") is None)
             settled(window, board, "a refused restart", rows=rows, score="0", record="10")
     try:
         game.process.wait(STEP_WAIT)
@@ -475,12 +519,10 @@ def main():
     finally:
         if game is not None:
             game.stop()
-        orca.terminate()
-        try:
-            orca.wait(5)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
+        # Orca answers SIGTERM only once its event loop next runs Python code, which an idle Orca may
+        # never do; its state dies with the test's buses anyway.
+        orca.kill()
+        orca.wait()
     if status != 0:
         print("--- what Orca said, step by step")
         for what, words in speech.heard:
