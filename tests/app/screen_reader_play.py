@@ -95,7 +95,7 @@ class Speech:
             time.sleep(0.05)
         utterances = [text for _, text in said]
         self.heard.append((f"{what} ({time.monotonic() - started:.1f} s)", utterances))
-        return words
+        return utterances
 
     def wait_for(self, text, seconds=STEP_WAIT):
         """Waits until Orca has said `text` (case is ignored), at any time since it started."""
