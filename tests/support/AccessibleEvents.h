@@ -16,6 +16,7 @@ struct AccessibleEventRecord {
     // The object the event is about; objects without a widget (a grid's cells) live as long as their
     // widget's.
     QAccessibleInterface* target = nullptr;
+    QString name;  // the object's name when the event was sent
     QString text;  // a text change's new text
     QVariant value; // a value change's new value
 };
@@ -51,13 +52,27 @@ public:
         return found;
     }
 
+    // What notifications said, in order: each one appearing is a sentence read out.
+    std::vector<QString> Announcements() const {
+        std::vector<QString> said;
+        for (const AccessibleEventRecord& event : OfType(QAccessible::ObjectShow)) {
+            if (event.target != nullptr && event.target->role() == QAccessible::Notification) {
+                said.push_back(event.name);
+            }
+        }
+        return said;
+    }
+
 private:
     static AccessibleEvents*& current() {
         static AccessibleEvents* recorder = nullptr;
         return recorder;
     }
     static void record(QAccessibleEvent* event) {
-        AccessibleEventRecord entry{event->type(), event->accessibleInterface(), {}, {}};
+        AccessibleEventRecord entry{event->type(), event->accessibleInterface(), {}, {}, {}};
+        if (entry.target != nullptr) {
+            entry.name = entry.target->text(QAccessible::Name);
+        }
         if (event->type() == QAccessible::TextUpdated) {
             entry.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
         } else if (event->type() == QAccessible::ValueChanged) {
