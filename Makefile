@@ -26,10 +26,12 @@ PREFIX       ?= $(HOME)/.local
 # it as a mouse would; the desktop entry and AppStream validators for the install checks; ccache,
 # so that a rebuild compiles only what changed; dpkg-dev and file, with which CPack computes the
 # Debian package's dependencies (dpkg-shlibdeps on the programs that `file` finds), and lintian,
-# Debian's own check of a package.
+# Debian's own check of a package; Qt's private headers, with which the headless tests switch Qt's
+# accessibility on as a screen reader's bridge would.
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
-            libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian
+            libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian \
+            qt6-base-private-dev
 # The screen reader test plays a whole game with Orca listening and a client of the accessibility
 # bus: Orca itself, Debian's Python bindings of that bus, the bus with its registry, and
 # dbus-run-session for a session bus of the test's own.
