@@ -511,7 +511,9 @@ def main():
     status = 0
     try:
         speech.wait_for("Screen reader on.", START_WAIT)
+        started = time.monotonic()
         play(speech, folder)
+        print(f"in {time.monotonic() - started:.1f} s:", end=" ")
         print("played: splash, tutorial, a line, three new balls, the end of a game, help, restart refused, quit")
     except Failed as failure:
         print(f"FAILED: {failure}")
@@ -523,10 +525,10 @@ def main():
         # never do; its state dies with the test's buses anyway.
         orca.kill()
         orca.wait()
+    print("--- what Orca said, step by step")
+    for what, said in speech.heard:
+        print(f"{what}: {said}")
     if status != 0:
-        print("--- what Orca said, step by step")
-        for what, words in speech.heard:
-            print(f"{what}: {words}")
         print("--- everything Orca said")
         for _, text in speech.all():
             print("  " + text)
