@@ -35,9 +35,11 @@ images=$(realpath "$2")
 work=$(mktemp -d)
 source "$here/../support/PrivateXServer.sh"
 # The services the session bus started (the accessibility bus and its registry, dconf) end a moment
-# after it; they are the ones whose runtime folder is ours, which no other process has.
+# after it. They are known by a variable that only the session and what it starts carry, naming our
+# scratch folder: no other process has it, not even this script's own.
+session_mark="PELLORA_SCREEN_READER_SESSION=$work"
 services_left() {
-    grep -lsxzF "XDG_RUNTIME_DIR=$work/run" /proc/[0-9]*/environ | cut -d/ -f3 || true
+    grep -lsxzF "$session_mark" /proc/[0-9]*/environ | cut -d/ -f3 || true
 }
 end_services() {
     local pids
@@ -71,7 +73,7 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_CURRENT_DESKTOP XDG_SESSIO
 
 
 status=0
-dbus-run-session -- /usr/bin/python3 "$here/screen_reader_play.py" "$game" "$work" \
+env "$session_mark" dbus-run-session -- /usr/bin/python3 "$here/screen_reader_play.py" "$game" "$work" \
     "$here/orca_speech.py" 2>"$work/bus.log" || status=$?
 if [ "$status" != 0 ]; then
     for log in game orca bus; do
