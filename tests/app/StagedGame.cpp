@@ -3,13 +3,19 @@
 // three moves, where a random start would need a whole game of play.
 //
 // Nothing else differs from the program the player runs: the same start-up, windows and event loop.
+// It writes to its standard output what the test holds the screen reader's side against: the board,
+// and where the cells are in the main window.
 #include "app/Startup.h"
+#include "main_window/Unit1Layout.h"
 #include "platform/Application.h"
+#include "platform/core/CellGeometry.h"
 #include "platform/core/Random.h"
 #include "rules/Game.h"
 #include "rules/tools/BoardText.h"
 
 #include <cstdint>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -37,6 +43,12 @@ int main(int argc, char** argv) {
     pellora::Application application(argc, argv);
     pellora::StartPellora(application);
     pellora::placeBoard(StagedBoard);
+    for (const std::string& row : pellora::boardRows()) {
+        std::cout << row << '\n';
+    }
+    const QPoint cells = pellora::Unit1Layout::DrawGrid1Rect.topLeft();
+    std::cout << "cells at " << cells.x() << ' ' << cells.y() << ", " << pellora::CellPixels
+              << " pixels at a pitch of " << pellora::CellPitch << std::endl;
     pellora::RandSeed(StagedSeed);
     pellora::View().RepaintBoard();
     application.Run();

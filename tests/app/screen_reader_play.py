@@ -10,13 +10,13 @@ and presses keys. After each step it checks the tree (the board read from its ce
 record, the status) and what Orca said.
 
 The game is the staged one (StagedGame.cpp): its board and its seed are fixed, so a line, three new
-balls and the end of the game come in three moves.
+balls and the end of the game come in three moves. It writes its board to its output, in nine rows
+of '.' (empty) and '0'..'6' (a ball of that colour), which the test holds the cells' words against.
 
 exit status: 0 played, 1 failed (the reason on stdout, then what Orca said)
 """
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
@@ -31,20 +31,7 @@ STEP_WAIT = 10
 SILENCE = 0.8
 
 # What the game says, as the player hears it.
-COLOURS = ["blue", "red", "yellow", "green", "cyan", "dark blue", "violet"]
 STATUS_PICK, STATUS_PICKED, STATUS_MOVING = "Pick a ball", "Ball picked", "Ball moving"
-
-# The staged board: '.' empty, '0'..'6' a ball of that colour.
-STAGED_BOARD = ["0000.5601",
-                "345601234",
-                "601234560",
-                "234560123",
-                "560123456",
-                "123456012",
-                "456012345",
-                "012345601",
-                "345601234"]
-
 
 class Failed(Exception):
     pass
@@ -64,7 +51,6 @@ class Speech:
 
     def __init__(self, path):
         self.path = path
-        self.mark = 0
         self.heard = []
 
     def all(self):
@@ -75,20 +61,25 @@ class Speech:
             return []
         return [(float(m.group(1)), m.group(2)) for m in found if m]
 
-    def after(self, what, action, expect_silence=False):
-        """Does `action`, waits for Orca to speak and then to fall silent; returns what it said."""
-        self.mark = len(self.all())
+    def after(self, what, action, *expected):
+        """Does `action`, waits until Orca has said every part of `expected` (case is ignored) and
+        then fallen silent; returns what it said. A step whose news comes late (a ball walking
+        before it lands) names that news, so that a pause in between does not end the step."""
+        mark = len(self.all())
         started = time.monotonic()
         action()
         deadline = time.monotonic() + STEP_WAIT
         while True:
-            said = self.all()[self.mark:]
+            said = self.all()[mark:]
+            spoken = " | ".join(text for _, text in said).lower()
+            missing = [part for part in expected if part.lower() not in spoken]
             now = time.monotonic()
-            if said and now - said[-1][0] >= SILENCE:
-                break
-            if not said and (expect_silence and now - deadline + STEP_WAIT >= SILENCE * 2):
+            if said and not missing and now - said[-1][0] >= SILENCE:
                 break
             if now > deadline:
+                if missing:
+                    raise Failed(f"Orca did not say {missing} after {what}; it said: "
+                                 f"{[text for _, text in said]}")
                 if said:
                     raise Failed(f"Orca never fell silent after {what}")
                 raise Failed(f"Orca said nothing after {what}")
@@ -106,12 +97,12 @@ class Speech:
             time.sleep(0.05)
 
 
-def said_all(words, *parts):
+def said_all(utterances, *parts):
     """Fails unless every part is somewhere in what was said (case is ignored)."""
-    spoken = " | ".join(words).lower()
+    spoken = " | ".join(utterances).lower()
     missing = [part for part in parts if part.lower() not in spoken]
     if missing:
-        raise Failed(f"Orca did not say {missing}; it said: {words}")
+        raise Failed(f"Orca did not say {missing}; it said: {utterances}")
 
 
 class Game:
@@ -123,6 +114,17 @@ class Game:
         self.log = open(os.path.join(folder, "game.log"), "w")
         self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
+
+    def staged(self):
+        """What the game wrote of itself, once it has written it all: its nine rows, and its cells'
+        place in the main window, size and pitch, in pixels."""
+        with open(self.log.name, encoding="utf-8", errors="replace") as output:
+            lines = [line.strip() for line in output]
+        rows = [line for line in lines if re.fullmatch(r"[.0-6]{9}", line)]
+        cells = [re.fullmatch(r"cells at (\d+) (\d+), (\d+) pixels at a pitch of (\d+)", line)
+                 for line in lines]
+        cells = [tuple(int(n) for n in found.groups()) for found in cells if found]
+        return (rows, cells[0]) if len(rows) == 9 and cells else None
 
     def running(self):
         return self.process.poll() is None
@@ -138,6 +140,8 @@ class Game:
 
 
 game = None
+# The words of each thing a cell holds, once learnt from the staged board.
+cell_words = None
 
 
 def wait_until(what, condition, seconds=STEP_WAIT):
@@ -244,28 +248,47 @@ def cell(board, col, row):
     return board.queryTable().getAccessibleAt(row, col)
 
 
-def colour_in(words):
-    """The colour index a cell's words name, None for an empty cell."""
-    words = words.lower()
-    if "empty" in words:
-        return None
-    # "dark blue" before "blue".
-    for index in sorted(range(len(COLOURS)), key=lambda i: -len(COLOURS[i])):
-        if re.search(r"\b" + COLOURS[index] + r"\b", words):
-            return index
-    raise Failed(f"a cell's words name no colour: {words!r}")
+def content(board, col, row):
+    """What a cell's words say it holds, without where it is and whether it is picked. Fails when the
+    words do not end with the cell's place, row and column counted from 1."""
+    name = cell(board, col, row).name
+    place = f", row {row + 1}, column {col + 1}"
+    if not name.endswith(place):
+        raise Failed(f"the words of cell ({col}, {row}) do not end with {place!r}: {name!r}")
+    return name[:-len(place)].replace(", picked", "")
 
 
-def read_board(board):
-    """The board as nine rows of '.' and '0'..'6', read from the cells' words."""
-    rows = []
-    for row in range(9):
-        line = ""
-        for col in range(9):
-            colour = colour_in(cell(board, col, row).name)
-            line += "." if colour is None else str(colour)
-        rows.append(line)
-    return rows
+class Words:
+    """What the cells say for each thing a cell can hold, '.' (empty) and '0'..'6' (a colour), learnt
+    from the staged board: every cell that holds the same says the same, and no two things are said
+    alike."""
+
+    def __init__(self, board, rows):
+        self.said = {}
+        for row in range(9):
+            for col in range(9):
+                said = content(board, col, row)
+                held = self.said.setdefault(rows[row][col], said)
+                if held != said:
+                    raise Failed(f"cells holding {rows[row][col]!r} say both {held!r} and {said!r}")
+        if len(set(self.said.values())) != len(self.said):
+            raise Failed(f"two things a cell holds are said alike: {self.said}")
+        if len(self.said) != 8:
+            raise Failed(f"the staged board holds other than 8 kinds of cell: {sorted(self.said)}")
+        self.held = {said: held for held, said in self.said.items()}
+
+    def board(self, board):
+        """The board as nine rows of '.' and '0'..'6', read from the cells' words."""
+        rows = []
+        for row in range(9):
+            line = ""
+            for col in range(9):
+                said = content(board, col, row)
+                if said not in self.held:
+                    raise Failed(f"cell ({col}, {row}) says {said!r}, which no cell said at first")
+                line += self.held[said]
+            rows.append(line)
+        return rows
 
 
 def board_text(rows):
@@ -278,6 +301,27 @@ def focused_cell(board):
         if child.getState().contains(pyatspi.STATE_FOCUSED):
             return index % 9, index // 9
     return None
+
+
+def cells_on_screen(board, cells):
+    """Where the cells say they are on the screen, held against where the X server has the main window
+    and the cells' place in it, for a magnifier to follow. `cells` is the game's word for that place:
+    left, top, size and pitch in pixels. Returns what is wrong, or nothing."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.process.pid),
+                             "--name", "^Pellora$"], capture_output=True, text=True).stdout.split()
+    if len(window) != 1:
+        return f"not one window named Pellora on the screen but {window}"
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window[0]],
+        capture_output=True, text=True).stdout.split())
+    left, top, size, pitch = cells
+    left, top = left + int(geometry["X"]), top + int(geometry["Y"])
+    for col, row in ((0, 0), (4, 0), (8, 3), (2, 8), (8, 8)):
+        box = cell(board, col, row).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        wanted = (left + pitch * col, top + pitch * row, size, size)
+        if (box.x, box.y, box.width, box.height) != wanted:
+            return f"cell ({col}, {row}) says it is at {(box.x, box.y, box.width, box.height)}, not {wanted}"
+    return ""
 
 
 def makes_line(rows, col, row, colour):
@@ -332,14 +376,15 @@ class Turn:
     """The main window read after a turn: the board, the score, the record and the status."""
 
     def __init__(self, window, board):
-        self.rows = read_board(board)
+        self.rows = cell_words.board(board)
         self.score = box_text(window, "Score")
         self.record = box_text(window, "Record")
         self.status = status_of(window)
 
     def expect(self, what, rows=None, score=None, record=None, status=STATUS_PICK):
         if rows is not None and self.rows != rows:
-            raise Failed(f"after {what} the cells say\n  {board_text(self.rows)}\nnot\n  {board_text(rows)}")
+            raise Failed(f"after {what} the cells say\n  {board_text(self.rows)}\n"
+                         f"not\n  {board_text(rows)}")
         for name, found, wanted in (("score", self.score, score), ("record", self.record, record),
                                     ("status", self.status, status)):
             if wanted is not None and found != wanted:
@@ -376,14 +421,15 @@ def key(*names):
 
 
 def play(speech, folder):
-    global game
+    global game, cell_words
     game = Game(sys.argv[1], folder)
     wait_until("game on the accessibility bus", the_app, START_WAIT)
 
     # The splash: the game's name and how to go on, pressed like a click; then the tutorial's steps,
     # pressed away in turn.
     def picture_saying(*parts):
-        return lambda: find(the_app(), lambda a: still_there(a) and "Action" in pyatspi.listInterfaces(a)
+        return lambda: find(the_app(), lambda a: still_there(a)
+                            and "Action" in pyatspi.listInterfaces(a)
                             and all(part in words(a).lower() for part in parts))
 
     splash = wait_until("splash saying \"click to continue\"", picture_saying("click to continue"),
@@ -394,40 +440,52 @@ def play(speech, folder):
     said = speech.after("the splash's press", lambda: press(splash))
     tutorial = wait_until("tutorial after the splash", picture_saying("1.", "2.", "3.", "4."))
     said_all(said, *re.findall(r"[1-4]\. [^.!?]*", words(tutorial)))
-    speech.after("the tutorial's press", lambda: press(tutorial))
+    said = speech.after("the tutorial's press", lambda: press(tutorial))
+    said_all(said, "Pellora", "Board")
 
     window = wait_until("main window \"Pellora\"", main_window, START_WAIT)
     board = board_of(window)
     if board.queryTable().nRows != 9 or board.queryTable().nColumns != 9:
         raise Failed("the board is no table of 9 rows and 9 columns")
-    settled(window, board, "the start", rows=STAGED_BOARD, score="0", record="0")
+    staged, cells = wait_until("the staged board in the game's output", game.staged)
+    cell_words = wait_until("the cells' words", lambda: Words(board, staged))
+    settled(window, board, "the start", rows=staged, score="0", record="0")
+    on_screen = cells_on_screen(board, cells)
+    if on_screen:
+        raise Failed(on_screen)
     at = wait_until("current cell on the board", lambda: focused_cell(board))
     if at != (0, 0):
         raise Failed(f"the current cell starts on {at}, not on (0, 0)")
 
     # Turn 1 with the keys: onto a ball picks it; the ball of colour 0 under the free cell, moved up
     # onto it, takes the top row off.
-    said = speech.after("Down onto a ball", lambda: key("Down"))
+    said = speech.after("Down onto a ball", lambda: key("Down"), STATUS_PICKED)
     said_all(said, cell(board, 0, 1).name)
     settled(window, board, "Down onto a ball", status=STATUS_PICKED)
-    said = speech.after("Right four times, each onto a ball", lambda: key("Right", "Right", "Right", "Right"))
+    said = speech.after("Right four times, each onto a ball",
+                        lambda: key("Right", "Right", "Right", "Right"), STATUS_PICKED)
     said_all(said, cell(board, 4, 1).name)
-    said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"))
+    said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"),
+                         "line", "10")
     turn = settled(window, board, "a line", score="10", record="0",
-                   rows=with_cells(STAGED_BOARD, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
-    said_all(said, "10")
+                   rows=with_cells(staged, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
 
     # An empty cell, and the turn that brings three new balls: (5, 0) one cell left.
     said = speech.after("Left onto an empty cell", lambda: key("Left"))
     said_all(said, cell(board, 3, 0).name)
     speech.after("Right onto an empty cell", lambda: key("Right"))
-    said = speech.after("Right onto a ball", lambda: key("Right"))
+    said = speech.after("Right onto a ball", lambda: key("Right"), STATUS_PICKED)
     said_all(said, cell(board, 5, 0).name)
     before = with_cells(turn.rows, {(4, 0): turn.rows[0][5], (5, 0): "."})
-    said = speech.after("Left onto the free cell: no line", lambda: key("Left"))
-    turn = wait_until("three new balls", lambda: (lambda t: t if sum(
-        r.count(".") for r in t.rows) == 3 else None)(Turn(window, board)))
-    new_cells = [(c, r) for r in range(9) for c in range(9) if before[r][c] == "." and turn.rows[r][c] != "."]
+    said = speech.after("Left onto the free cell: no line", lambda: key("Left"), "new balls")
+
+    def three_cells_left():
+        after = Turn(window, board)
+        return after if sum(row.count(".") for row in after.rows) == 3 else None
+
+    turn = wait_until("three new balls", three_cells_left)
+    new_cells = [(c, r) for r in range(9) for c in range(9)
+                 if before[r][c] == "." and turn.rows[r][c] != "."]
     if len(new_cells) != 3:
         raise Failed(f"not three new balls but {new_cells}:\n  {board_text(turn.rows)}")
     turn.expect("three new balls", score="10", record="0")
@@ -443,26 +501,27 @@ def play(speech, folder):
     if move is None:
         raise Failed(f"no move that takes nothing off on\n  {board_text(turn.rows)}")
     from_col, from_row, to_col, to_row = move
-    said = speech.after("a press on a ball", lambda: press(cell(board, from_col, from_row)))
+    said = speech.after("a press on a ball", lambda: press(cell(board, from_col, from_row)),
+                         STATUS_PICKED)
     settled(window, board, "a press on a ball", status=STATUS_PICKED)
-    if "picked" not in cell(board, from_col, from_row).name.lower():
-        raise Failed(f"the pressed ball's cell does not say it is picked: {cell(board, from_col, from_row).name!r}")
-    said_all(said, STATUS_PICKED)
-    said = speech.after("a press on the last free cells", lambda: press(cell(board, to_col, to_row)))
+    picked = cell(board, from_col, from_row).name
+    if "picked" not in picked.lower():
+        raise Failed(f"the pressed ball's cell does not say it is picked: {picked!r}")
+    speech.after("a press on the last free cells", lambda: press(cell(board, to_col, to_row)),
+                         "game over", "10")
     game_over = wait_until("game-over window", lambda: window_showing(
         lambda w: find(w, lambda a: "game over" in words(a).lower())))
     picture = find(game_over, lambda a: "game over" in words(a).lower())
     shown = all_words(game_over)
     if not re.search(r"\b10\b", shown):
         raise Failed(f"the game-over window does not give the score 10: {shown!r}")
-    said_all(said, "game over", "10")
-    said = speech.after("the game-over window's press", lambda: press(picture))
+    speech.after("the game-over window's press", lambda: press(picture), STATUS_PICK)
     settled(window, board, "the new game", score="0", record="10")
     if sum(r.count(".") for r in Turn(window, board).rows) != 81 - 5:
         raise Failed("the new game does not start with five balls")
 
     # The help: both texts readable in full, closed with its button.
-    speech.after("the help picture's press", lambda: press(command(window, "Help")))
+    speech.after("the help picture's press", lambda: press(command(window, "Help")), "Help")
     help_window = wait_until("help window", lambda: window_showing(
         lambda w: find(w, lambda a: a.name == "Help for the game:")))
     for heading in ("About authors:", "Help for the game:"):
@@ -473,22 +532,26 @@ def play(speech, folder):
         if len(text.splitlines()) < 5:
             raise Failed(f"the help's box {heading!r} holds only {text!r}")
     ok = find(help_window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    speech.after("the help's button", lambda: press(ok))
-    wait_until("the help window gone", lambda: window_showing(lambda w: w.name == help_window.name) is None)
+    speech.after("the help's button", lambda: press(ok), "Pellora")
+    wait_until("the help window gone",
+               lambda: window_showing(lambda w: w.name == help_window.name) is None)
 
-    # Restart asked and refused: the board stays.
+    # Restart asked and refused: the board stays. Then quit.
     rows = Turn(window, board).rows
     for picture, answer in (("Restart", "No"), ("Quit", "Yes")):
-        said = speech.after(f"the {picture} picture's press", lambda: press(command(window, picture)))
+        speech.after(f"the {picture} picture's press", lambda: press(command(window, picture)),
+                     "Confirm", picture)
         question = wait_until(f"question after {picture}", lambda: window_showing(
             lambda w: w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Confirm"))
-        said_all(said, "Confirm")
+        if picture.lower() not in all_words(question).lower():
+            raise Failed(f"the question after {picture} reads {all_words(question)!r}")
         button = find_named(question, pyatspi.ROLE_PUSH_BUTTON, answer)
         if button is None:
             raise Failed(f"the question has no button {answer!r}")
         press(button)
         if answer == "No":
-            wait_until("the question gone", lambda: window_showing(lambda w: w.name == "Confirm") is None)
+            wait_until("the question gone",
+                       lambda: window_showing(lambda w: w.name == "Confirm") is None)
             settled(window, board, "a refused restart", rows=rows, score="0", record="10")
     try:
         game.process.wait(STEP_WAIT)
@@ -507,14 +570,16 @@ def main():
     folder = os.path.realpath(sys.argv[2])
     speech = Speech(os.path.join(folder, "speech.log"))
     orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path],
-                            stdout=open(os.path.join(folder, "orca.log"), "w"), stderr=subprocess.STDOUT)
+                            stdout=open(os.path.join(folder, "orca.log"), "w"),
+                            stderr=subprocess.STDOUT)
     status = 0
     try:
         speech.wait_for("Screen reader on.", START_WAIT)
         started = time.monotonic()
         play(speech, folder)
         print(f"in {time.monotonic() - started:.1f} s:", end=" ")
-        print("played: splash, tutorial, a line, three new balls, the end of a game, help, restart refused, quit")
+        print("played: splash, tutorial, a line, three new balls, the end of a game, help, restart",
+              "refused, quit")
     except Failed as failure:
         print(f"FAILED: {failure}")
         status = 1
