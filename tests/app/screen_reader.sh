@@ -41,14 +41,17 @@ session_mark="PELLORA_SCREEN_READER_SESSION=$work"
 services_left() {
     grep -lsxzF "$session_mark" /proc/[0-9]*/environ | cut -d/ -f3 || true
 }
+# After a normal end they are given a few seconds; when the test is stopped, none.
+stopped=
 end_services() {
     local pids
     for _ in $(seq 100); do
         pids=$(services_left)
-        [ -n "$pids" ] || return 0
+        [ -n "$pids" ] && [ -z "$stopped" ] || break
         sleep 0.05
     done
-    kill $pids 2>/dev/null || true
+    # Orca, for one, may not answer a polite signal (see screen_reader_play.py).
+    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
 }
 cleanup() {
     end_services
@@ -56,7 +59,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+trap 'stopped=1; exit 1' INT TERM HUP
 
 mkdir "$work/Images" "$work/home"
 cp "$images"/*.bmp "$work/Images/"
@@ -73,8 +76,10 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS XDG_CURRENT_DESKTOP XDG_SESSIO
 
 
 status=0
+# In the background, so that a signal to this script is handled at once, not when the game is over.
 env "$session_mark" dbus-run-session -- /usr/bin/python3 "$here/screen_reader_play.py" "$game" "$work" \
-    "$here/orca_speech.py" 2>"$work/bus.log" || status=$?
+    "$here/orca_speech.py" 2>"$work/bus.log" &
+wait $! || status=$?
 if [ "$status" != 0 ]; then
     for log in game orca bus; do
         if [ -s "$work/$log.log" ]; then
