@@ -22,7 +22,6 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
 
 # Bounds for every wait, in seconds.
 START_WAIT = 30
@@ -167,12 +166,9 @@ def wait_until(what, condition, seconds=STEP_WAIT):
 
 
 def the_app():
-    """The game's application object. Nothing of it is cached: the bus library would otherwise keep
-    the children an object had when first asked (a window still empty as it is built), since Qt does
-    not announce every child it adds."""
+    """The game's application object on the bus, None until it is there."""
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == game.process.pid:
-            app.set_cache_mask(Atspi.Cache.NONE)
             return app
     return None
 
