@@ -27,11 +27,16 @@ PREFIX       ?= $(HOME)/.local
 # so that a rebuild compiles only what changed; dpkg-dev and file, with which CPack computes the
 # Debian package's dependencies (dpkg-shlibdeps on the programs that `file` finds), and lintian,
 # Debian's own check of a package; weston and Qt's Wayland platform, to check the application id the
-# game's windows carry on a Wayland desktop.
+# game's windows carry on a Wayland desktop; Qt's private headers, with which the headless tests switch
+# Qt's accessibility on as a screen reader's bridge would.
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
             libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian \
-            weston qt6-wayland
+            weston qt6-wayland qt6-base-private-dev
+# The screen reader test plays a whole game with Orca listening and a client of the accessibility
+# bus: Orca itself, Debian's Python bindings of that bus, the bus with its registry, and
+# dbus-run-session for a session bus of the test's own.
+PACKAGES += orca python3-pyatspi at-spi2-core dbus-daemon
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record

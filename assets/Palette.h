@@ -10,8 +10,7 @@
 
 namespace pellora::art {
 
-// The small symbol printed on each ball, so that colours never have to be told apart by hue alone.
-enum class MarkShape { Ring, Heart, Star, Plus, Diamond, Moon, Triangle };
+using MarkShape = pictures::BallMark;
 
 struct BallStyle {
     QRgb light;             // the lit side, near the highlight
@@ -28,15 +27,15 @@ inline constexpr int FrameCount = pictures::FramesPerBall;
 // ten L* apart, darkest to lightest: Blu, red, Vi, bl, gr, ci, yel, so red and green stay apart for
 // red-green colour blindness too.
 inline constexpr std::array<BallStyle, ColourCount> BallStyles{{
-    {qRgb(130, 190, 255), qRgb(30, 120, 215), qRgb(5, 45, 110), qRgb(235, 245, 255), MarkShape::Ring},
-    {qRgb(200, 55, 52), qRgb(135, 8, 16), qRgb(48, 0, 8), qRgb(250, 175, 170), MarkShape::Heart},
-    {qRgb(255, 255, 230), qRgb(255, 238, 100), qRgb(215, 155, 0), qRgb(190, 120, 0), MarkShape::Star},
-    {qRgb(165, 232, 130), qRgb(62, 165, 45), qRgb(15, 85, 20), qRgb(240, 255, 235), MarkShape::Plus},
+    {qRgb(130, 190, 255), qRgb(30, 120, 215), qRgb(5, 45, 110), qRgb(235, 245, 255), pictures::BallMarks[0]},
+    {qRgb(200, 55, 52), qRgb(135, 8, 16), qRgb(48, 0, 8), qRgb(250, 175, 170), pictures::BallMarks[1]},
+    {qRgb(255, 255, 230), qRgb(255, 238, 100), qRgb(215, 155, 0), qRgb(190, 120, 0), pictures::BallMarks[2]},
+    {qRgb(165, 232, 130), qRgb(62, 165, 45), qRgb(15, 85, 20), qRgb(240, 255, 235), pictures::BallMarks[3]},
     {qRgb(230, 255, 253), qRgb(125, 238, 235), qRgb(25, 140, 150), qRgb(0, 110, 125),
-     MarkShape::Diamond},
-    {qRgb(65, 105, 215), qRgb(12, 35, 120), qRgb(3, 8, 45), qRgb(150, 180, 250), MarkShape::Moon},
+     pictures::BallMarks[4]},
+    {qRgb(65, 105, 215), qRgb(12, 35, 120), qRgb(3, 8, 45), qRgb(150, 180, 250), pictures::BallMarks[5]},
     {qRgb(215, 140, 240), qRgb(140, 45, 168), qRgb(60, 5, 80), qRgb(245, 215, 255),
-     MarkShape::Triangle},
+     pictures::BallMarks[6]},
 }};
 
 // The empty cell: a tile of dark slate sunk into the board.

@@ -10,6 +10,10 @@ namespace pellora::art {
 
 namespace {
 
+QString words(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 constexpr int SplashWidth = 320;
 constexpr int SplashHeight = 240;
 constexpr QRgb Ink = qRgb(60, 35, 20);
@@ -156,13 +160,13 @@ QImage RenderLogo(int scale) {
     DrawBall(painter, BallStyles[5], {hand + QPointF(-2, -13), 11, 1.0, 0, 0.7});
     DrawMascotArm(painter, pose, true, 145);
 
-    const QPainterPath title = TextPath("Pellora", TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
+    const QPainterPath title = TextPath(words(pictures::LogoTitle), TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
     DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0,
                   QColor(255, 240, 200));
     DrawSparkle(painter, QPointF(44, 20), 16, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(287, 70), 11, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(262, 14), 8, QColor(255, 255, 235));
-    drawClickHint(painter, "click to continue");
+    drawClickHint(painter, words(pictures::LogoHint));
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 4);
     return image;
 }
@@ -172,7 +176,7 @@ QImage RenderTutorial(int scale) {
     QPainter painter(&image);
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
-    const QPainterPath title = TextPath("How to play", TitleFamily, 21, QFont::DemiBold, QPointF(160, 15));
+    const QPainterPath title = TextPath(words(pictures::TutorialTitle), TitleFamily, 21, QFont::DemiBold, QPointF(160, 15));
     DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 1.5,
                   QColor(255, 240, 200));
 
@@ -186,7 +190,7 @@ QImage RenderTutorial(int scale) {
     constexpr int Picked = 4;
 
     // 1: pick a ball; it starts to bounce.
-    drawPanel(painter, one, 1, "Click a ball");
+    drawPanel(painter, one, 1, words(pictures::TutorialSteps[0]));
     {
         const QPointF board(one.left() + 38, one.top() + 26);
         drawMiniBoard(painter, board, 4, 3, Cell);
@@ -197,7 +201,7 @@ QImage RenderTutorial(int scale) {
     }
 
     // 2: pick an empty cell; the ball walks there the short way round the others.
-    drawPanel(painter, two, 2, "Click where it goes");
+    drawPanel(painter, two, 2, words(pictures::TutorialSteps[1]));
     {
         const QPointF board(two.left() + 38, two.top() + 26);
         drawMiniBoard(painter, board, 4, 3, Cell);
@@ -227,7 +231,7 @@ QImage RenderTutorial(int scale) {
     }
 
     // 3: five in a row leave the board and score.
-    drawPanel(painter, three, 3, "Five in a row: score!");
+    drawPanel(painter, three, 3, words(pictures::TutorialSteps[2]));
     {
         const QPointF board(three.left() + 9, three.top() + 28);
         drawMiniBoard(painter, board, 7, 1, Cell);
@@ -250,7 +254,7 @@ QImage RenderTutorial(int scale) {
     }
 
     // 4: a move that scores nothing brings three new balls.
-    drawPanel(painter, four, 4, "No line? 3 new balls");
+    drawPanel(painter, four, 4, words(pictures::TutorialSteps[3]));
     {
         const QPointF board(four.left() + 28, four.top() + 26);
         drawMiniBoard(painter, board, 5, 3, Cell);
@@ -271,7 +275,7 @@ QImage RenderTutorial(int scale) {
             DrawSparkle(painter, at + QPointF(7, -7), 8, QColor(255, 252, 215));
         }
     }
-    drawClickHint(painter, "click to play");
+    drawClickHint(painter, words(pictures::TutorialHint));
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 3);
     return image;
 }
@@ -293,7 +297,7 @@ QImage RenderGameOver(int scale) {
         painter.drawPolygon(stripe);
     }
 
-    const QPainterPath title = TextPath("Game over", TitleFamily, 50, QFont::DemiBold, QPointF(160, 40));
+    const QPainterPath title = TextPath(words(pictures::GameOverTitle), TitleFamily, 50, QFont::DemiBold, QPointF(160, 40));
     painter.setPen(QPen(Colour(TitleOutline), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Colour(TitleOutline));
     painter.drawPath(title.translated(2, 3));
@@ -333,7 +337,7 @@ QImage RenderGameOver(int scale) {
     painter.setBrush(Colour(Tear));
     painter.drawPath(drop);
 
-    drawClickHint(painter, "click for a new game");
+    drawClickHint(painter, words(pictures::GameOverHint));
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 4);
     return image;
 }

@@ -12,6 +12,13 @@ QPoint cellCorner(int col, int row) {
     return {col * TDrawGrid::Pitch, row * TDrawGrid::Pitch};
 }
 
+// The number a box's text spells, as its value for screen readers; none for any other text.
+std::optional<double> numberIn(const std::string& text) {
+    bool number = false;
+    const int value = QString::fromStdString(text).toInt(&number);
+    return number ? std::optional<double>(value) : std::nullopt;
+}
+
 } // namespace
 
 void TForm1::DrawGrid1DrawCell(int col, int row, const QRect& rect, GridDrawState state) {
@@ -29,6 +36,8 @@ void TForm1::DrawGrid1DrawCell(int col, int row, const QRect& rect, GridDrawStat
 
 void TForm1::RepaintBoard() {
     DrawGrid1->Refresh();
+    noteBoardChanges();
+    DrawGrid1->CheckCellWords();
 }
 
 void TForm1::DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* picture) {
@@ -38,13 +47,18 @@ void TForm1::DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* 
 }
 
 void TForm1::SetScoreText(const std::string& text) {
-    Edit1->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    Edit1->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), numberIn(text));
+    noteScore(text);
 }
 
 void TForm1::SetRecordText(const std::string& text) {
     // The record file's line is shown byte for byte, each byte one character.
     Edit2->SetText(QString::fromLatin1(Unit1Layout::RecordTextPrefix) +
-                   QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+                       QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                   numberIn(text));
+    if (isVisible()) {
+        noteRecord(text);
+    }
 }
 
 void TForm1::SetStatusPicture(StatusPicture picture) {
@@ -55,12 +69,22 @@ void TForm1::SetStatusPicture(StatusPicture picture) {
         // once, not at the next paint.
         Image1->repaint();
     }
+    Image1->setAccessibleName(QString::fromLatin1(Unit1Layout::StatusNames[static_cast<std::size_t>(picture)]));
+    announceStatus(picture);
+    DrawGrid1->CheckCellWords();
 }
 
 void TForm1::ShowGameOver() {
+    noteBoardChanges();
+    DrawGrid1->CheckCellWords();
+    const QString end = QStringLiteral("Game over, score %1").arg(Score);
+    announceNews(end);
     if (gameOverWindow_) {
+        // The window's picture says "Game over"; the score is the main window's to tell.
+        gameOverWindow_->setAccessibleDescription(QStringLiteral("Score %1").arg(Score));
         gameOverWindow_->ShowModal();
     }
+    expectNewGame();
 }
 
 bool TForm1::SaveRecord(std::int32_t record) {

@@ -29,7 +29,31 @@ inline constexpr std::string_view GameOverFile = "GO.bmp";
 inline constexpr std::array<std::string_view, 7> BallColourTokens{"bl", "red", "yel", "gr",
                                                                   "ci", "Blu", "Vi"};
 inline constexpr int BallColours = static_cast<int>(BallColourTokens.size());
+
+// The small symbol printed on each ball, so that colours never have to be told apart by hue alone:
+// drawn on the pictures and named in words for screen readers.
+enum class BallMark { Ring, Heart, Star, Plus, Diamond, Moon, Triangle };
+// Colour 0 to 6.
+inline constexpr std::array<BallMark, BallColours> BallMarks{
+    BallMark::Ring, BallMark::Heart, BallMark::Star, BallMark::Plus,
+    BallMark::Diamond, BallMark::Moon, BallMark::Triangle};
+// What a person calls each colour, colour 0 to 6, and each mark, in BallMark's order.
+inline constexpr std::array<std::string_view, BallColours> BallColourNames{
+    "blue", "red", "yellow", "green", "cyan", "dark blue", "violet"};
+inline constexpr std::array<std::string_view, 7> BallMarkNames{"ring",    "heart", "star",    "plus",
+                                                               "diamond", "moon",  "triangle"};
 inline constexpr int FramesPerBall = 3;
+
+// The words printed on the splash, tutorial and game-over pictures, which their windows also give
+// screen readers.
+inline constexpr std::string_view LogoTitle = "Pellora";
+inline constexpr std::string_view LogoHint = "click to continue";
+inline constexpr std::string_view TutorialTitle = "How to play";
+inline constexpr std::array<std::string_view, 4> TutorialSteps{"Click a ball", "Click where it goes",
+                                                               "Five in a row: score!", "No line? 3 new balls"};
+inline constexpr std::string_view TutorialHint = "click to play";
+inline constexpr std::string_view GameOverTitle = "Game over";
+inline constexpr std::string_view GameOverHint = "click for a new game";
 
 // The sizes the pictures of the set are made at before their files are read: a cell picture fills
 // its cell.

@@ -5,6 +5,7 @@ namespace pellora {
 
 void TForm1::DrawGrid1SelectCell(int col, int row, bool&) {
     PickCell(col, row);
+    noteUnanswered(col, row);
 }
 
 void TForm1::Timer1Timer() {

@@ -152,6 +152,7 @@ void TForm1::nameForScreenReaders() {
     // which show their own text.
     for (TImage* command : {Image2, Image3, Image4}) {
         command->setToolTip(command->accessibleName());
+        command->SetButton(true);
     }
 }
 
@@ -161,6 +162,7 @@ void TForm1::connectHandlers() {
     DrawGrid1->OnDrawCell = [this](int col, int row, const QRect& rect, GridDrawState state) {
         DrawGrid1DrawCell(col, row, rect, state);
     };
+    DrawGrid1->OnCellWords = [this](int col, int row) { return cellWords(col, row); };
     // After FormClose the game is over for good, whatever input or tick still arrives.
     DrawGrid1->OnSelectCell = [this](int col, int row, bool& canSelect) {
         if (!closed_) {

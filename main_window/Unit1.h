@@ -9,12 +9,14 @@
 //   Play.cpp          the picks on the board and the two animation timers, forwarded to rules/Pick.cpp
 //   BoardView.cpp     the cells painted from the model, and the view operations the rules call
 //   Commands.cpp      the three command pictures: restart, help, quit
+//   Spoken.cpp        what the board's cells and each turn say to screen readers
 //   PictureSet.h      the pictures of the Images folder, lent to the rules for the cells, with their
 //                     stand-ins (StandInPictures.h); the wall and command pictures built into the
 //                     program (EmbeddedPictures.h)
 #pragma once
 
 #include "main_window/PictureSet.h"
+#include "platform/Announcer.h"
 #include "platform/Bevel.h"
 #include "platform/DrawGrid.h"
 #include "platform/Edit.h"
@@ -24,6 +26,10 @@
 #include "rules/Game.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace pellora {
 
@@ -101,6 +107,42 @@ private:
     // pictures alone.
     void nameForScreenReaders();
     bool canDraw() const { return !pictures_.Released(); }
+
+    // ---- What screen readers hear (Spoken.cpp) ----
+    // A cell in words: "empty" or its ball ("red ball, heart", and "picked" for the picked one), then
+    // where it is, counted from 1.
+    QString cellWords(int col, int row) const;
+    // Compares the board with the one last seen and notes what left it and what arrived.
+    void noteBoardChanges();
+    // What the status picture now shows, with what happened since the last one, said once.
+    void announceStatus(StatusPicture picture);
+    // Says what the turn brought and `closing`, when the window is up; forgets the turn's news.
+    void announceNews(const QString& closing);
+    void noteScore(const std::string& text);
+    void noteRecord(const std::string& text);
+    // The next look at the board is a new game's: it is taken as it is, not as news.
+    void expectNewGame() { newGame_ = true; }
+    // A pick the rules did nothing with: an empty cell with no route to it.
+    void noteUnanswered(int col, int row);
+
+    struct CellSeen {
+        bool ball = false;
+        std::int32_t color = 0;
+    };
+    // The board as screen readers last heard of it, [col][row].
+    std::array<std::array<CellSeen, BoardSize>, BoardSize> seen_{};
+    struct MoveSeen {
+        int fromCol, fromRow, toCol, toRow;
+        std::int32_t color;
+    };
+    std::optional<MoveSeen> move_;  // the move under way, until the board shows its landing
+    std::vector<int> runs_;         // the balls of each line taken off in this turn
+    QStringList arrivals_;          // the new balls of this turn, in words
+    QStringList scoreNews_;         // points, score and record
+    std::int32_t shownScore_ = 0;
+    bool newGame_ = true;
+    std::optional<StatusPicture> saidStatus_;
+    TAnnouncer announcer_{this};
 
     PictureSet pictures_;
     QPointer<TForm> gameOverWindow_;

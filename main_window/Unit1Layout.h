@@ -44,5 +44,7 @@ inline constexpr char HelpName[] = "Help";
 inline constexpr char QuitName[] = "Quit";
 inline constexpr char ScoreName[] = "Score";
 inline constexpr char RecordName[] = "Record";
+// The status picture in words, in StatusPicture's order: Pick, Going, Picked.
+inline constexpr std::array<const char*, 3> StatusNames{"Pick a ball", "Ball moving", "Ball picked"};
 
 } // namespace pellora::Unit1Layout

@@ -1,9 +1,12 @@
 #include "platform/DrawGrid.h"
 
+#include "platform/AccessibleGrid.h"
+#include "platform/Accessibility.h"
 #include "platform/Bitmap.h"
 #include "platform/FocusRect.h"
 #include "platform/Guarded.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,6 +20,8 @@ TDrawGrid::TDrawGrid(QWidget* parent, int colCount, int rowCount)
     setFocusPolicy(Qt::StrongFocus);
     // Every pixel comes from the surface: Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleInterfaces();
+    RenewAccessibleObject(this);
 }
 
 QRect TDrawGrid::CellRect(GridCell cell) {
@@ -101,6 +106,51 @@ void TDrawGrid::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void TDrawGrid::PressCell(GridCell cell) {
+    // A press gives a grid with the focus policy the focus before the grid sees the press.
+    setFocus(Qt::MouseFocusReason);
+    selectCell(cell);
+}
+
+QString TDrawGrid::CellWords(GridCell cell) const {
+    return OnCellWords ? OnCellWords(cell.col, cell.row) : QString();
+}
+
+void TDrawGrid::CheckCellWords() {
+    // Without a listener the words are not even made: a player without a screen reader pays nothing.
+    if (!QAccessible::isActive()) {
+        toldWords_.clear();
+        return;
+    }
+    const bool noted = !toldWords_.empty();
+    toldWords_.resize(static_cast<std::size_t>(colCount_ * rowCount_));
+    auto* table = dynamic_cast<AccessibleGrid*>(QAccessible::queryAccessibleInterface(this));
+    for (int row = 0; row < rowCount_; ++row) {
+        for (int col = 0; col < colCount_; ++col) {
+            QString words = CellWords({col, row});
+            QString& told = toldWords_[static_cast<std::size_t>(row * colCount_ + col)];
+            if (words == told) {
+                continue;
+            }
+            told = std::move(words);
+            if (noted && table != nullptr) {
+                QAccessibleEvent event(table->Cell({col, row}), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    }
+}
+
+void TDrawGrid::tellCurrentCellFocused() {
+    if (!QAccessible::isActive() || !hasFocus()) {
+        return;
+    }
+    if (auto* table = dynamic_cast<AccessibleGrid*>(QAccessible::queryAccessibleInterface(this))) {
+        QAccessibleEvent event(table->Cell(current_), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
@@ -181,9 +231,13 @@ void TDrawGrid::selectCell(GridCell cell) {
     if (!finished || !canSelect) {
         return;
     }
+    const bool moved = cell != current_;
     InvalidateCell(current_);
     current_ = cell;
     InvalidateCell(current_);
+    if (moved) {
+        tellCurrentCellFocused();
+    }
 }
 
 void TDrawGrid::ensureSurface() {

@@ -4,6 +4,10 @@
 // the grid lines and asks OnDrawCell for each cell; drawings made outside a paint (Draw, DrawFocusRect)
 // go straight into that image and are on the screen before they return. Other paints only copy the image
 // to the screen, so a drawing outside a paint stays until its cell is repainted.
+//
+// Assistive technologies see the grid as a table of its cells (platform/AccessibleGrid.h). The grid
+// knows nothing of what its cells show: it asks OnCellWords for each cell's words, as it asks
+// OnDrawCell for its paint, and tells them when the current cell moves and when words change.
 #pragma once
 
 #include "platform/core/CellGeometry.h"
@@ -15,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace pellora {
 
@@ -70,11 +75,22 @@ public:
     // Repaints every cell through OnDrawCell now, before returning.
     void Refresh();
 
+    // What a left press on the cell does: the grid takes the focus and the cell is selected.
+    void PressCell(GridCell cell);
+    // The cell's words from OnCellWords; none without a handler.
+    QString CellWords(GridCell cell) const;
+    // Tells assistive technologies of each cell whose words differ from the last check's. While none
+    // listens there is nothing to tell, and the first check after one starts listening only notes
+    // the words.
+    void CheckCellWords();
+
     // Called for each cell a paint covers, in rows from the top, left to right within a row.
     std::function<void(int col, int row, const QRect& rect, GridDrawState state)> OnDrawCell;
     // Called before a cell becomes current, with canSelect true; leaving it true lets the cell become
     // current. A failing handler keeps the current cell where it was.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // What the cell holds, in words, for assistive technologies.
+    std::function<QString(int col, int row)> OnCellWords;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +107,8 @@ private:
     // The cell a key leads to from the current cell; nothing for a key the grid does not handle.
     std::optional<GridCell> keyTarget(const QKeyEvent& event) const;
     void selectCell(GridCell cell);
+    // Assistive technologies follow the keyboard focus onto the current cell.
+    void tellCurrentCellFocused();
     void ensureSurface();
     // By value: the region is often a part of dirty_, which this changes.
     void paintCells(QRegion region);
@@ -108,6 +126,8 @@ private:
     // While OnDrawCell runs: the painter of the paint and the region it may change.
     QPainter* cellPainter_ = nullptr;
     QRegion paintRegion_;
+    // The words of every cell, row by row, as last told; empty while nobody listens.
+    std::vector<QString> toldWords_;
 };
 
 } // namespace pellora

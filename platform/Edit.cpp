@@ -1,5 +1,9 @@
 #include "platform/Edit.h"
 
+#include "platform/Accessibility.h"
+
+#include <QAccessible>
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -36,13 +40,33 @@ TEdit::TEdit(QWidget* parent, const QString& text) : QLabel(parent) {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     setContentsMargins(frame + TextSideMargin, frame, frame + TextSideMargin, frame);
     SetText(text);
+    InstallAccessibleInterfaces();
+    RenewAccessibleObject(this);
 }
 
-void TEdit::SetText(const QString& text) {
+void TEdit::SetText(const QString& text, std::optional<double> value) {
+    const QString before = ShownText();
+    const bool newValue = value != value_;
     text_ = text;
+    value_ = value;
     if (shown_) {
         showText();
     }
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (const QString after = ShownText(); after != before) {
+        QAccessibleTextUpdateEvent event(this, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (newValue && value) {
+        QAccessibleValueChangeEvent event(this, *value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TEdit::ShownText() const {
+    return shownOnOneLine(text_);
 }
 
 void TEdit::showText() {

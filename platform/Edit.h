@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <optional>
 
 namespace pellora {
 
@@ -23,7 +24,12 @@ public:
     // The text exactly as set. It is shown on one line as a line edit shows it: control characters
     // other than the tab as blanks (QLabel::text() holds that shown form once the box has been shown).
     const QString& Text() const { return text_; }
-    void SetText(const QString& text);
+    // Shows `text`. Assistive technologies read it as the box's text and `value` (none: the box has no
+    // value) as its value, and are told of each change.
+    void SetText(const QString& text, std::optional<double> value = std::nullopt);
+    // The text as the box shows it, on one line.
+    QString ShownText() const;
+    std::optional<double> Value() const { return value_; }
 
     // The box's background and text colours, focused or not.
     void SetColors(QColor background, QColor text);
@@ -38,6 +44,7 @@ private:
     void showText();
 
     QString text_;
+    std::optional<double> value_;
     bool shown_ = false;
     bool selectable_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Guarded.h"
 #include "platform/KeysReturn.h"
 
@@ -26,6 +27,8 @@ Qt::WindowFlags flagsFor(FormBorder border) {
 
 TForm::TForm(QSize clientSize, FormBorder border) : QWidget(nullptr, flagsFor(border)) {
     setFixedSize(clientSize);
+    InstallAccessibleInterfaces();
+    RenewAccessibleObject(this);
 }
 
 TForm::~TForm() = default;

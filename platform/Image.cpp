@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Guarded.h"
 
 #include <QMouseEvent>
@@ -8,7 +9,10 @@
 
 namespace pellora {
 
-TImage::TImage(QWidget* parent, ImageFit fit) : QWidget(parent), fit_(fit) {}
+TImage::TImage(QWidget* parent, ImageFit fit) : QWidget(parent), fit_(fit) {
+    InstallAccessibleInterfaces();
+    RenewAccessibleObject(this);
+}
 
 void TImage::SetPicture(const TBitmap& picture) {
     picture_ = picture;
@@ -60,12 +64,16 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     }
     leftPressed_ = false;
     if (rect().contains(event->position().toPoint())) {
-        RunGuarded([this] {
-            if (OnClick) {
-                OnClick();
-            }
-        });
+        Click();
     }
+}
+
+void TImage::Click() {
+    RunGuarded([this] {
+        if (OnClick) {
+            OnClick();
+        }
+    });
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -28,6 +28,12 @@ public:
     const TBitmap& Picture() const { return picture_; }
     ImageFit Fit() const { return fit_; }
 
+    // A picture that is a command: assistive technologies see a button.
+    void SetButton(bool button) { button_ = button; }
+    bool IsButton() const { return button_; }
+    // What a click does: OnClick, guarded.
+    void Click();
+
     // A left press and a left release, both over the control. The second press of a double-click is
     // no press, so a double-click is one click.
     std::function<void()> OnClick;
@@ -46,6 +52,7 @@ private:
     TBitmap picture_;
     ImageFit fit_;
     bool leftPressed_ = false;
+    bool button_ = false;
 };
 
 } // namespace pellora

@@ -1,5 +1,8 @@
 #include "side_windows/PictureForm.h"
 
+#include <QStringList>
+#include <QTimer>
+
 namespace pellora {
 
 namespace {
@@ -19,6 +22,48 @@ TPictureForm::TPictureForm(const char* name, QSize clientSize, const QRect& pane
     // Virtual calls reach the window's own handlers: they run only after construction has finished.
     OnCreate = [this] { FormCreate(); };
     Image1->OnClick = [this] { Image1Click(); };
+}
+
+void TPictureForm::SetPictureWords(std::string_view title, const QString& text) {
+    const QString name = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    setAccessibleName(name);
+    Image1->setAccessibleName(name);
+    Image1->setAccessibleDescription(text);
+    if (isVisible()) {
+        announcePicture();
+    }
+}
+
+QString TPictureForm::Sentence(std::string_view words) {
+    QString sentence = QString::fromLatin1(words.data(), static_cast<qsizetype>(words.size()));
+    if (sentence.isEmpty()) {
+        return sentence;
+    }
+    sentence[0] = sentence[0].toUpper();
+    if (sentence.back().isLetterOrNumber()) {
+        sentence += QLatin1Char('.');
+    }
+    return sentence;
+}
+
+void TPictureForm::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    // Once the window system has shown the window: a screen reader speaks the new window first.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) {
+            announcePicture();
+        }
+    });
+}
+
+void TPictureForm::announcePicture() {
+    QStringList sentence{Image1->accessibleName()};
+    if (!accessibleDescription().isEmpty()) {
+        sentence << accessibleDescription();
+    }
+    sentence << Image1->accessibleDescription();
+    sentence.removeAll(QString());
+    announcer_.Announce(sentence.join(QStringLiteral(". ")));
 }
 
 } // namespace pellora

@@ -2,12 +2,14 @@
 // click on the picture. The splash and the game-over window are both made this way.
 #pragma once
 
+#include "platform/Announcer.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
 
 #include <QRect>
 #include <QSize>
+#include <string_view>
 
 namespace pellora {
 
@@ -25,6 +27,20 @@ protected:
 
     virtual void FormCreate() = 0;
     virtual void Image1Click() = 0;
+
+    // What the picture shows, in words, for screen readers: its title (also the window's name) and
+    // its text. Said at once when the window is up, and each time the window is shown, followed by
+    // the window's description when its owner gave one.
+    void SetPictureWords(std::string_view title, const QString& text);
+    // Words from a picture as a sentence of their own: capitalised, a full stop unless they end in one.
+    static QString Sentence(std::string_view words);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void announcePicture();
+
+    TAnnouncer announcer_{this};
 };
 
 } // namespace pellora

@@ -25,6 +25,10 @@ public:
     void Image1Click() override;
 
     std::int32_t ClickCount = 0;
+
+private:
+    // The tutorial's steps in words, numbered as on the picture, then what a click does.
+    static QString tutorialText();
 };
 
 // The splash window, set when the application creates it; valid until the program ends.

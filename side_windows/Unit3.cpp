@@ -135,6 +135,9 @@ void TForm3::layOut() {
 void TForm3::fillIn() {
     Label1->SetCaption(AboutHeading);
     Label2->SetCaption(HelpHeading);
+    // A screen reader reaches the text boxes by Tab, past their headings.
+    Memo1->setAccessibleName(AboutHeading);
+    Memo2->setAccessibleName(HelpHeading);
     Image1->SetPicture(TBitmap(aboutPicture()));
     Memo1->SetLines(toStringList(AboutLines));
     Memo2->SetLines(toStringList(HelpLines));

@@ -20,6 +20,7 @@ constexpr QRect PanelPlace{4, 2, 325, 246};
 TForm4::TForm4() : TPictureForm("Form4", ClientSize, PanelPlace) {}
 
 void TForm4::FormCreate() {
+    SetPictureWords(pictures::GameOverTitle, Sentence(pictures::GameOverHint));
     Image1->LoadFromFile(pictures::Spelled(pictures::GameOverFile), DenseArtOf(pictures::GameOverFile));
 }
 

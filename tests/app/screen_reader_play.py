@@ -1,0 +1,600 @@
+#!/usr/bin/python3
+"""Plays a whole game of Pellora as a blind player does, and checks what Orca says on the way.
+
+usage: screen_reader_play.py GAME WORK_DIR ORCA_SPEECH_SCRIPT
+
+Runs inside a session bus of its own and an X server of its own (screen_reader.sh makes both). Starts
+Orca, then GAME in WORK_DIR (which holds Images/), and from the splash to the quit question does only
+what a screen reader user can do: it reads the accessibility tree, invokes the objects' Press actions
+and presses keys. After each step it checks the tree (the board read from its cells, the score, the
+record, the status) and what Orca said.
+
+The game is the staged one (StagedGame.cpp): its board and its seed are fixed, so a line, three new
+balls and the end of the game come in three moves. It writes its board to its output, in nine rows
+of '.' (empty) and '0'..'6' (a ball of that colour), which the test holds the cells' words against.
+
+exit status: 0 played, 1 failed (the reason on stdout, then what Orca said)
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# Bounds for every wait, in seconds.
+START_WAIT = 30
+STEP_WAIT = 10
+# Orca has finished speaking once it has said nothing for this long.
+SILENCE = 0.8
+
+# What the game says, as the player hears it.
+STATUS_PICK, STATUS_PICKED, STATUS_MOVING = "Pick a ball", "Ball picked", "Ball moving"
+
+class Failed(Exception):
+    pass
+
+
+def still_there(acc):
+    try:
+        return acc is not None and not acc.getState().contains(pyatspi.STATE_DEFUNCT)
+    except Exception:
+        return False
+
+
+class Speech:
+    """Orca's utterances, read from the file that orca_speech.py writes."""
+
+    LINE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: \{.*\}| voice=\w+)*$")
+
+    def __init__(self, path):
+        self.path = path
+        self.heard = []
+
+    def all(self):
+        try:
+            with open(self.path, encoding="utf-8") as lines:
+                found = [self.LINE.match(line.rstrip("\n")) for line in lines]
+        except FileNotFoundError:
+            return []
+        return [(float(m.group(1)), m.group(2)) for m in found if m]
+
+    def after(self, what, action, *expected):
+        """Does `action`, waits until Orca has said every part of `expected` (case is ignored) and
+        then fallen silent; returns what it said. A step whose news comes late (a ball walking
+        before it lands) names that news, so that a pause in between does not end the step."""
+        mark = len(self.all())
+        started = time.monotonic()
+        action()
+        deadline = time.monotonic() + STEP_WAIT
+        while True:
+            said = self.all()[mark:]
+            spoken = " | ".join(text for _, text in said).lower()
+            missing = [part for part in expected if part.lower() not in spoken]
+            now = time.monotonic()
+            if said and not missing and now - said[-1][0] >= SILENCE:
+                break
+            if now > deadline:
+                if missing:
+                    raise Failed(f"Orca did not say {missing} after {what}; it said: "
+                                 f"{[text for _, text in said]}")
+                if said:
+                    raise Failed(f"Orca never fell silent after {what}")
+                raise Failed(f"Orca said nothing after {what}")
+            time.sleep(0.05)
+        utterances = [text for _, text in said]
+        self.heard.append((f"{what} ({time.monotonic() - started:.1f} s)", utterances))
+        return utterances
+
+    def wait_for(self, text, seconds=STEP_WAIT):
+        """Waits until Orca has said `text` (case is ignored), at any time since it started."""
+        deadline = time.monotonic() + seconds
+        while not any(text.lower() in said.lower() for _, said in self.all()):
+            if time.monotonic() > deadline:
+                raise Failed(f"Orca never said {text!r}")
+            time.sleep(0.05)
+
+
+def said_all(utterances, *parts):
+    """Fails unless every part is somewhere in what was said (case is ignored)."""
+    spoken = " | ".join(utterances).lower()
+    missing = [part for part in parts if part.lower() not in spoken]
+    if missing:
+        raise Failed(f"Orca did not say {missing}; it said: {utterances}")
+
+
+class Game:
+    def __init__(self, program, folder):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")}
+        env["QT_QPA_PLATFORM"] = "xcb"
+        self.log = open(os.path.join(folder, "game.log"), "w")
+        self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+
+    def staged(self):
+        """What the game wrote of itself, once it has written it all: its nine rows, and its cells'
+        place in the main window, size and pitch, in pixels."""
+        with open(self.log.name, encoding="utf-8", errors="replace") as output:
+            lines = [line.strip() for line in output]
+        rows = [line for line in lines if re.fullmatch(r"[.0-6]{9}", line)]
+        cells = [re.fullmatch(r"cells at (\d+) (\d+), (\d+) pixels at a pitch of (\d+)", line)
+                 for line in lines]
+        cells = [tuple(int(n) for n in found.groups()) for found in cells if found]
+        return (rows, cells[0]) if len(rows) == 9 and cells else None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.running():
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+game = None
+# The words of each thing a cell holds, once learnt from the staged board.
+cell_words = None
+
+
+def wait_until(what, condition, seconds=STEP_WAIT):
+    """Polls `condition` until it returns something other than None or False; objects that die while
+    being read count as not yet. Fails after `seconds`, and at once when the game has ended meanwhile."""
+    deadline = time.monotonic() + seconds
+    trouble = ""
+    while True:
+        try:
+            result = condition()
+        except Failed as failure:
+            result, trouble = None, f" ({failure})"
+        except Exception as error:
+            result, trouble = None, f" ({type(error).__name__}: {error})"
+        # An accessible object without children is false in Python, as an empty list would be.
+        if result is not None and result is not False:
+            return result
+        if game is not None and not game.running():
+            raise Failed(f"the game ended (status {game.process.returncode}) while waiting for {what}")
+        if time.monotonic() > deadline:
+            raise Failed(f"no {what} after {seconds} s{trouble}")
+        time.sleep(0.05)
+
+
+def the_app():
+    """The game's application object on the bus, None until it is there."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == game.process.pid:
+            return app
+    return None
+
+
+def showing_windows():
+    return [w for w in the_app() or [] if still_there(w) and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def find(root, predicate):
+    """The first object under `root`, depth first, for which `predicate` is true. Unlike pyatspi's own
+    search it lets errors through, to be reported."""
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is None:
+            continue
+        if predicate(child):
+            return child
+        found = find(child, predicate)
+        if found is not None:
+            return found
+    return None
+
+
+def find_named(root, role, name):
+    return find(root, lambda acc: acc.getRole() == role and acc.name == name)
+
+
+def text_of(acc):
+    """What the object shows as text: its text, or failing that its name."""
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return acc.name
+
+
+def words(acc):
+    """All an object says of itself: its name and its description."""
+    return f"{acc.name}. {acc.description}" if acc.description else acc.name
+
+
+def all_words(root):
+    """Everything a window says, its objects' words one after the other."""
+    said = [words(root)]
+    for index in range(root.childCount):
+        said.append(all_words(root.getChildAtIndex(index)))
+    return " ".join(said)
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if "press" not in names:
+        raise Failed(f"{acc.name!r} has no Press action, only {names}")
+    action.doAction(names.index("press"))
+
+
+def window_showing(predicate):
+    """The first showing window for which `predicate` gives True or an object."""
+    return next((w for w in showing_windows() if predicate(w) not in (None, False)), None)
+
+
+# ---- the board ---------------------------------------------------------------------------------
+
+def board_of(window):
+    board = find(window, lambda acc: acc.getRole() == pyatspi.ROLE_TABLE and acc.name == "Board")
+    if board is None:
+        raise Failed("no table named Board in the main window")
+    return board
+
+
+def cell(board, col, row):
+    return board.queryTable().getAccessibleAt(row, col)
+
+
+def content(board, col, row):
+    """What a cell's words say it holds, without where it is and whether it is picked. Fails when the
+    words do not end with the cell's place, row and column counted from 1."""
+    name = cell(board, col, row).name
+    place = f", row {row + 1}, column {col + 1}"
+    if not name.endswith(place):
+        raise Failed(f"the words of cell ({col}, {row}) do not end with {place!r}: {name!r}")
+    return name[:-len(place)].replace(", picked", "")
+
+
+class Words:
+    """What the cells say for each thing a cell can hold, '.' (empty) and '0'..'6' (a colour), learnt
+    from the staged board: every cell that holds the same says the same, and no two things are said
+    alike."""
+
+    def __init__(self, board, rows):
+        self.said = {}
+        for row in range(9):
+            for col in range(9):
+                said = content(board, col, row)
+                held = self.said.setdefault(rows[row][col], said)
+                if held != said:
+                    raise Failed(f"cells holding {rows[row][col]!r} say both {held!r} and {said!r}")
+        if len(set(self.said.values())) != len(self.said):
+            raise Failed(f"two things a cell holds are said alike: {self.said}")
+        if len(self.said) != 8:
+            raise Failed(f"the staged board holds other than 8 kinds of cell: {sorted(self.said)}")
+        self.held = {said: held for held, said in self.said.items()}
+
+    def board(self, board):
+        """The board as nine rows of '.' and '0'..'6', read from the cells' words."""
+        rows = []
+        for row in range(9):
+            line = ""
+            for col in range(9):
+                said = content(board, col, row)
+                if said not in self.held:
+                    raise Failed(f"cell ({col}, {row}) says {said!r}, which no cell said at first")
+                line += self.held[said]
+            rows.append(line)
+        return rows
+
+
+def board_text(rows):
+    return "\n  ".join(rows)
+
+
+def focused_cell(board):
+    for index in range(board.childCount):
+        child = board.getChildAtIndex(index)
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return index % 9, index // 9
+    return None
+
+
+def cells_on_screen(board, cells):
+    """Where the cells say they are on the screen, held against where the X server has the main window
+    and the cells' place in it, for a magnifier to follow. `cells` is the game's word for that place:
+    left, top, size and pitch in pixels. Returns what is wrong, or nothing."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.process.pid),
+                             "--name", "^Pellora$"], capture_output=True, text=True).stdout.split()
+    if len(window) != 1:
+        return f"not one window named Pellora on the screen but {window}"
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window[0]],
+        capture_output=True, text=True).stdout.split())
+    left, top, size, pitch = cells
+    left, top = left + int(geometry["X"]), top + int(geometry["Y"])
+    for col, row in ((0, 0), (4, 0), (8, 3), (2, 8), (8, 8)):
+        box = cell(board, col, row).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        wanted = (left + pitch * col, top + pitch * row, size, size)
+        if (box.x, box.y, box.width, box.height) != wanted:
+            return f"cell ({col}, {row}) says it is at {(box.x, box.y, box.width, box.height)}, not {wanted}"
+    return ""
+
+
+def makes_line(rows, col, row, colour):
+    """Whether a ball of `colour` on (col, row) would stand in five or more of its colour in a row."""
+    for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
+        run = 1
+        for sign in (1, -1):
+            c, r = col + sign * dc, row + sign * dr
+            while 0 <= c < 9 and 0 <= r < 9 and rows[r][c] == str(colour):
+                run += 1
+                c, r = c + sign * dc, r + sign * dr
+        if run >= 5:
+            return True
+    return False
+
+
+# ---- the play ----------------------------------------------------------------------------------
+
+def main_window():
+    """The main window: the frame "Pellora" that holds the board (the splash's frame has the same name)."""
+    return window_showing(lambda w: w.getRole() == pyatspi.ROLE_FRAME and w.name == "Pellora"
+                          and find(w, lambda a: a.getRole() == pyatspi.ROLE_TABLE) is not None)
+
+
+def box_text(window, name):
+    """The number a box shows, as its text ends with it."""
+    box = find(window, lambda a: a.name == name and a.getRole() != pyatspi.ROLE_PUSH_BUTTON)
+    if box is None:
+        raise Failed(f"no box named {name!r} in the main window")
+    number = re.search(r"-?\d+$", text_of(box).strip())
+    if number is None:
+        raise Failed(f"the box {name!r} shows no number: {text_of(box)!r}")
+    return number.group()
+
+
+def status_of(window):
+    statuses = (STATUS_PICK, STATUS_PICKED, STATUS_MOVING)
+    status = find(window, lambda a: a.name in statuses)
+    if status is None:
+        raise Failed(f"the main window names none of {statuses}")
+    return status.name
+
+
+def command(window, name):
+    button = find_named(window, pyatspi.ROLE_PUSH_BUTTON, name)
+    if button is None:
+        raise Failed(f"no button named {name!r} in the main window")
+    return button
+
+
+class Turn:
+    """The main window read after a turn: the board, the score, the record and the status."""
+
+    def __init__(self, window, board):
+        self.rows = cell_words.board(board)
+        self.score = box_text(window, "Score")
+        self.record = box_text(window, "Record")
+        self.status = status_of(window)
+
+    def expect(self, what, rows=None, score=None, record=None, status=STATUS_PICK):
+        if rows is not None and self.rows != rows:
+            raise Failed(f"after {what} the cells say\n  {board_text(self.rows)}\n"
+                         f"not\n  {board_text(rows)}")
+        for name, found, wanted in (("score", self.score, score), ("record", self.record, record),
+                                    ("status", self.status, status)):
+            if wanted is not None and found != wanted:
+                raise Failed(f"after {what} the {name} reads {found!r}, not {wanted!r}")
+
+
+def settled(window, board, what, **expected):
+    """The main window once the turn has ended: read until it reads as expected, or fail with the last
+    reading."""
+    last = []
+
+    def reading():
+        last[:] = [Turn(window, board)]
+        last[0].expect(what, **expected)
+        return last[0]
+
+    try:
+        return wait_until(what, reading)
+    except Failed:
+        if last:
+            last[0].expect(what, **expected)
+        raise
+
+
+def with_cells(rows, changes):
+    rows = [list(row) for row in rows]
+    for (col, row), value in changes.items():
+        rows[row][col] = value
+    return ["".join(row) for row in rows]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def play(speech, folder):
+    global game, cell_words
+    game = Game(sys.argv[1], folder)
+    wait_until("game on the accessibility bus", the_app, START_WAIT)
+
+    # The splash: the game's name and how to go on, pressed like a click; then the tutorial's steps,
+    # pressed away in turn.
+    def picture_saying(*parts):
+        return lambda: find(the_app(), lambda a: still_there(a)
+                            and "Action" in pyatspi.listInterfaces(a)
+                            and all(part in words(a).lower() for part in parts))
+
+    splash = wait_until("splash saying \"click to continue\"", picture_saying("click to continue"),
+                        START_WAIT)
+    if "pellora" not in words(splash).lower():
+        raise Failed(f"the splash does not name the game: {words(splash)!r}")
+    speech.wait_for("click to continue")
+    said = speech.after("the splash's press", lambda: press(splash))
+    tutorial = wait_until("tutorial after the splash", picture_saying("1.", "2.", "3.", "4."))
+    said_all(said, *re.findall(r"[1-4]\. [^.!?]*", words(tutorial)))
+    said = speech.after("the tutorial's press", lambda: press(tutorial))
+    said_all(said, "Pellora", "Board")
+
+    window = wait_until("main window \"Pellora\"", main_window, START_WAIT)
+    board = board_of(window)
+    if board.queryTable().nRows != 9 or board.queryTable().nColumns != 9:
+        raise Failed("the board is no table of 9 rows and 9 columns")
+    staged, cells = wait_until("the staged board in the game's output", game.staged)
+    cell_words = wait_until("the cells' words", lambda: Words(board, staged))
+    settled(window, board, "the start", rows=staged, score="0", record="0")
+    on_screen = cells_on_screen(board, cells)
+    if on_screen:
+        raise Failed(on_screen)
+    at = wait_until("current cell on the board", lambda: focused_cell(board))
+    if at != (0, 0):
+        raise Failed(f"the current cell starts on {at}, not on (0, 0)")
+
+    # Turn 1 with the keys: onto a ball picks it; the ball of colour 0 under the free cell, moved up
+    # onto it, takes the top row off.
+    said = speech.after("Down onto a ball", lambda: key("Down"), STATUS_PICKED)
+    said_all(said, cell(board, 0, 1).name)
+    settled(window, board, "Down onto a ball", status=STATUS_PICKED)
+    said = speech.after("Right four times, each onto a ball",
+                        lambda: key("Right", "Right", "Right", "Right"), STATUS_PICKED)
+    said_all(said, cell(board, 4, 1).name)
+    said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"),
+                         "line", "10")
+    turn = settled(window, board, "a line", score="10", record="0",
+                   rows=with_cells(staged, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
+
+    # An empty cell, and the turn that brings three new balls: (5, 0) one cell left.
+    said = speech.after("Left onto an empty cell", lambda: key("Left"))
+    said_all(said, cell(board, 3, 0).name)
+    speech.after("Right onto an empty cell", lambda: key("Right"))
+    said = speech.after("Right onto a ball", lambda: key("Right"), STATUS_PICKED)
+    said_all(said, cell(board, 5, 0).name)
+    before = with_cells(turn.rows, {(4, 0): turn.rows[0][5], (5, 0): "."})
+    said = speech.after("Left onto the free cell: no line", lambda: key("Left"), "new balls")
+
+    def three_cells_left():
+        after = Turn(window, board)
+        return after if sum(row.count(".") for row in after.rows) == 3 else None
+
+    turn = wait_until("three new balls", three_cells_left)
+    new_cells = [(c, r) for r in range(9) for c in range(9)
+                 if before[r][c] == "." and turn.rows[r][c] != "."]
+    if len(new_cells) != 3:
+        raise Failed(f"not three new balls but {new_cells}:\n  {board_text(turn.rows)}")
+    turn.expect("three new balls", score="10", record="0")
+    said_all(said, *[cell(board, c, r).name for c, r in new_cells])
+
+    # Turn 3 through the tree alone: a ball next to a free cell pressed, then the free cell. The board
+    # is then full: the game is over.
+    move = next(((c + dc, r + dr, c, r) for r in range(9) for c in range(9) if turn.rows[r][c] == "."
+                 for dc, dr in ((0, 1), (1, 0), (-1, 0), (0, -1))
+                 if 0 <= c + dc < 9 and 0 <= r + dr < 9 and turn.rows[r + dr][c + dc] != "."
+                 and not makes_line(with_cells(turn.rows, {(c + dc, r + dr): "."}), c, r,
+                                    turn.rows[r + dr][c + dc])), None)
+    if move is None:
+        raise Failed(f"no move that takes nothing off on\n  {board_text(turn.rows)}")
+    from_col, from_row, to_col, to_row = move
+    said = speech.after("a press on a ball", lambda: press(cell(board, from_col, from_row)),
+                         STATUS_PICKED)
+    settled(window, board, "a press on a ball", status=STATUS_PICKED)
+    picked = cell(board, from_col, from_row).name
+    if "picked" not in picked.lower():
+        raise Failed(f"the pressed ball's cell does not say it is picked: {picked!r}")
+    speech.after("a press on the last free cells", lambda: press(cell(board, to_col, to_row)),
+                         "game over", "10")
+    game_over = wait_until("game-over window", lambda: window_showing(
+        lambda w: find(w, lambda a: "game over" in words(a).lower())))
+    picture = find(game_over, lambda a: "game over" in words(a).lower())
+    shown = all_words(game_over)
+    if not re.search(r"\b10\b", shown):
+        raise Failed(f"the game-over window does not give the score 10: {shown!r}")
+    speech.after("the game-over window's press", lambda: press(picture), STATUS_PICK)
+    settled(window, board, "the new game", score="0", record="10")
+    if sum(r.count(".") for r in Turn(window, board).rows) != 81 - 5:
+        raise Failed("the new game does not start with five balls")
+
+    # The help: both texts readable in full, closed with its button.
+    speech.after("the help picture's press", lambda: press(command(window, "Help")), "Help")
+    help_window = wait_until("help window", lambda: window_showing(
+        lambda w: find(w, lambda a: a.name == "Help for the game:")))
+    for heading in ("About authors:", "Help for the game:"):
+        box = find(help_window, lambda a: a.name == heading and a.getRole() != pyatspi.ROLE_LABEL)
+        if box is None:
+            raise Failed(f"no box named by the heading {heading!r} in the help window")
+        text = text_of(box)
+        if len(text.splitlines()) < 5:
+            raise Failed(f"the help's box {heading!r} holds only {text!r}")
+    ok = find(help_window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    speech.after("the help's button", lambda: press(ok), "Pellora")
+    wait_until("the help window gone",
+               lambda: window_showing(lambda w: w.name == help_window.name) is None)
+
+    # Restart asked and refused: the board stays. Then quit.
+    rows = Turn(window, board).rows
+    for picture, answer in (("Restart", "No"), ("Quit", "Yes")):
+        speech.after(f"the {picture} picture's press", lambda: press(command(window, picture)),
+                     "Confirm", picture)
+        question = wait_until(f"question after {picture}", lambda: window_showing(
+            lambda w: w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Confirm"))
+        if picture.lower() not in all_words(question).lower():
+            raise Failed(f"the question after {picture} reads {all_words(question)!r}")
+        button = find_named(question, pyatspi.ROLE_PUSH_BUTTON, answer)
+        if button is None:
+            raise Failed(f"the question has no button {answer!r}")
+        press(button)
+        if answer == "No":
+            wait_until("the question gone",
+                       lambda: window_showing(lambda w: w.name == "Confirm") is None)
+            settled(window, board, "a refused restart", rows=rows, score="0", record="10")
+    try:
+        game.process.wait(STEP_WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failed("the game did not end after Yes to the quit question")
+    if game.process.returncode != 0:
+        raise Failed(f"the game ended with status {game.process.returncode}")
+    with open(os.path.join(folder, "Images", "Rec.txt"), "rb") as record:
+        if record.read() != b"10\r\n":
+            raise Failed("the record file does not hold the new record 10")
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    folder = os.path.realpath(sys.argv[2])
+    speech = Speech(os.path.join(folder, "speech.log"))
+    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path],
+                            stdout=open(os.path.join(folder, "orca.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    status = 0
+    try:
+        speech.wait_for("Screen reader on.", START_WAIT)
+        started = time.monotonic()
+        play(speech, folder)
+        print(f"in {time.monotonic() - started:.1f} s:", end=" ")
+        print("played: splash, tutorial, a line, three new balls, the end of a game, help, restart",
+              "refused, quit")
+    except Failed as failure:
+        print(f"FAILED: {failure}")
+        status = 1
+    finally:
+        if game is not None:
+            game.stop()
+        # Orca answers SIGTERM only once its event loop next runs Python code, which an idle Orca may
+        # never do; its state dies with the test's buses anyway.
+        orca.kill()
+        orca.wait()
+    print("--- what Orca said, step by step")
+    for what, said in speech.heard:
+        print(f"{what}: {said}")
+    if status != 0:
+        print("--- everything Orca said")
+        for _, text in speech.all():
+            print("  " + text)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

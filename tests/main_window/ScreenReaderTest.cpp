@@ -1,0 +1,372 @@
+// The main window as a screen reader meets it: the board as a table of cells in words, a Press on a
+// cell that plays exactly as a press of the mouse, and what is told as a turn goes on: the focus on
+// the current cell, the cells whose words change, one sentence after each step, and the boxes.
+#include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/AccessibleEvents.h"
+#include "tests/support/Printers.h"
+
+#include <QTest>
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace pellora::testing {
+namespace {
+
+constexpr int Pitch = TDrawGrid::Pitch;
+
+class ScreenReader : public MainWindowTest {
+protected:
+    ScreenReader() {
+        CreateMainWindow();
+        EXPECT_TRUE(ShowActive(*form));
+    }
+
+    // The board as the test writes it, shown and told as the start of a turn.
+    void Place(const BoardText& rows) {
+        SetBoard(rows);
+        form->SetStatusPicture(StatusPicture::Pick);
+        events.Clear();
+    }
+
+    QAccessibleInterface* Board() const { return QAccessible::queryAccessibleInterface(form->DrawGrid1); }
+    QAccessibleInterface* Cell(int col, int row) const { return Board()->tableInterface()->cellAt(row, col); }
+    QString Words(int col, int row) const { return Cell(col, row)->text(QAccessible::Name); }
+
+    void Click(int col, int row) {
+        QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {}, QPoint(col * Pitch + 20, row * Pitch + 20));
+    }
+    void Press(int col, int row) {
+        Cell(col, row)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    void Land() {
+        for (int tick = 0; Moving && tick < 100; ++tick) {
+            form->Timer2->Tick();
+        }
+    }
+
+    // The cells, in order, whose names changed, and where the focus went.
+    static std::vector<GridCell> CellsOf(const std::vector<AccessibleEventRecord>& records) {
+        std::vector<GridCell> cells;
+        for (const AccessibleEventRecord& record : records) {
+            if (record.target != nullptr && record.target->tableCellInterface() != nullptr) {
+                cells.push_back({record.target->tableCellInterface()->columnIndex(),
+                                 record.target->tableCellInterface()->rowIndex()});
+            }
+        }
+        return cells;
+    }
+    std::set<std::pair<int, int>> Renamed() const {
+        std::set<std::pair<int, int>> cells;
+        for (const GridCell cell : CellsOf(events.OfType(QAccessible::NameChanged))) {
+            cells.insert({cell.col, cell.row});
+        }
+        return cells;
+    }
+
+    AccessibleEvents events;
+};
+
+struct WordsCase {
+    const char* name;
+    BoardText board;
+    std::optional<GridCell> picked;
+    std::vector<std::pair<GridCell, const char*>> words;
+};
+
+TEST_F(ScreenReader, TheBoardIsATableOfNineByNineCellsEachSayingWhatItHoldsAndWhere) {
+    EXPECT_EQ(Board()->text(QAccessible::Name), QStringLiteral("Board"));
+    EXPECT_EQ(Board()->role(), QAccessible::Table);
+    EXPECT_EQ(Board()->tableInterface()->rowCount(), 9);
+    EXPECT_EQ(Board()->tableInterface()->columnCount(), 9);
+    EXPECT_EQ(Board()->childCount(), 81);
+    // clang-format off
+    const WordsCase cases[] = {
+        {"empty", EmptyBoard, std::nullopt,
+         {{{0, 0}, "empty, row 1, column 1"}, {{8, 8}, "empty, row 9, column 9"},
+          {{3, 5}, "empty, row 6, column 4"}}},
+        {"every colour", {"0123456..",
+                          ".........",
+                          ".........",
+                          ".........",
+                          ".........",
+                          ".........",
+                          ".........",
+                          ".........",
+                          "........6"}, std::nullopt,
+         {{{0, 0}, "blue ball, ring, row 1, column 1"}, {{1, 0}, "red ball, heart, row 1, column 2"},
+          {{2, 0}, "yellow ball, star, row 1, column 3"}, {{3, 0}, "green ball, plus, row 1, column 4"},
+          {{4, 0}, "cyan ball, diamond, row 1, column 5"}, {{5, 0}, "dark blue ball, moon, row 1, column 6"},
+          {{6, 0}, "violet ball, triangle, row 1, column 7"}, {{7, 0}, "empty, row 1, column 8"},
+          {{8, 8}, "violet ball, triangle, row 9, column 9"}}},
+        {"picked", {".........",
+                    ".........",
+                    ".........",
+                    "..1......",
+                    ".........",
+                    ".....1...",
+                    ".........",
+                    ".........",
+                    "........."}, GridCell{2, 3},
+         {{{2, 3}, "red ball, heart, picked, row 4, column 3"}, {{5, 5}, "red ball, heart, row 6, column 6"}}},
+    };
+    // clang-format on
+    for (const WordsCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Place(test.board);
+        if (test.picked) {
+            Click(test.picked->col, test.picked->row);
+        }
+        for (const auto& [cell, words] : test.words) {
+            EXPECT_EQ(Words(cell.col, cell.row), QString::fromLatin1(words)) << ::testing::PrintToString(cell);
+        }
+    }
+}
+
+// What the player sees and what the rules hold after each step, once played by the mouse and once by
+// the cells' Press actions.
+struct Step {
+    std::string status;
+    bool selected;
+    GridCell picked;
+    bool moving;
+    std::vector<std::string> board;
+    std::int32_t score;
+    bool boardHasFocus;
+    QImage pixels;
+};
+
+TEST_F(ScreenReader, APressOnACellPicksAndMovesExactlyAsALeftPressOfTheMouse) {
+    // clang-format off
+    constexpr BoardText Start{"2........",
+                              "....3....",
+                              "....3....",
+                              "....3....",
+                              "....3....",
+                              "3........",
+                              ".........",
+                              "........1",
+                              ".......1."};
+    // clang-format on
+    // A move that brings three new balls, another ball picked, a cell it cannot reach, then a line.
+    const std::vector<GridCell> presses{{0, 0}, {0, 2}, {0, 5}, {8, 8}, {4, 5}};
+    const auto play = [&](const std::function<void(GridCell)>& press) {
+        std::vector<Step> steps;
+        ResetGame();
+        UseFixedDraws();
+        Place(Start);
+        form->Edit1->setFocus(); // the press itself must bring the focus to the board
+        for (const GridCell cell : presses) {
+            press(cell);
+            Land();
+            steps.push_back({ColourName(form->Image1->Picture().Image().pixel(0, 0)), Selected,
+                             {SelCol, SelRow}, Moving, boardRows(), Score, form->DrawGrid1->hasFocus(),
+                             GrabBoard()});
+        }
+        return steps;
+    };
+    const std::vector<Step> byMouse = play([&](GridCell cell) { Click(cell.col, cell.row); });
+    const std::vector<Step> byPress = play([&](GridCell cell) { Press(cell.col, cell.row); });
+    ASSERT_EQ(byPress.size(), byMouse.size());
+    for (std::size_t step = 0; step < byMouse.size(); ++step) {
+        const Step& mouse = byMouse[step];
+        const Step& pressed = byPress[step];
+        SCOPED_TRACE("after press " + std::to_string(step + 1));
+        EXPECT_EQ(pressed.status, mouse.status);
+        EXPECT_EQ(pressed.selected, mouse.selected);
+        EXPECT_EQ(pressed.picked, mouse.picked);
+        EXPECT_EQ(pressed.moving, mouse.moving);
+        EXPECT_EQ(pressed.board, mouse.board);
+        EXPECT_EQ(pressed.score, mouse.score);
+        EXPECT_EQ(pressed.boardHasFocus, mouse.boardHasFocus);
+        EXPECT_TRUE(pressed.pixels == mouse.pixels);
+    }
+    EXPECT_EQ(byPress.back().score, 10) << "the line of five";
+    EXPECT_TRUE(byPress.back().boardHasFocus);
+}
+
+TEST_F(ScreenReader, TheFocusFollowsTheCurrentCellAndAPickRenamesItsCellAndIsSaid) {
+    // clang-format off
+    Place({".1.......",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           "........."});
+    // clang-format on
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Up); // nowhere to go
+    EXPECT_EQ(CellsOf(events.OfType(QAccessible::Focus)), (std::vector<GridCell>{{0, 1}, {0, 0}}));
+    EXPECT_TRUE(Renamed().empty());
+    EXPECT_TRUE(events.Announcements().empty()) << "moving over the board says only the cells";
+
+    events.Clear();
+    PressKey(Qt::Key_Right); // onto the ball: the move picks it
+    EXPECT_EQ(CellsOf(events.OfType(QAccessible::Focus)), (std::vector<GridCell>{{1, 0}}));
+    EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{1, 0}}));
+    EXPECT_EQ(Words(1, 0), QStringLiteral("red ball, heart, picked, row 1, column 2"));
+    EXPECT_EQ(events.Announcements(), std::vector<QString>{QStringLiteral("Ball picked, red ball, heart.")});
+    EXPECT_EQ(form->Image1->accessibleName(), QStringLiteral("Ball picked"));
+
+    events.Clear();
+    for (int tick = 0; tick < 4; ++tick) {
+        form->Timer1->Tick();
+    }
+    EXPECT_TRUE(events.All().empty()) << "the pulse says nothing";
+}
+
+TEST_F(ScreenReader, AMoveIsSaidWhenItStartsAndWhatItBroughtWhenItLands) {
+    // clang-format off
+    Place({"3........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           ".........",
+           "........."});
+    // clang-format on
+    Click(0, 0);
+    events.Clear();
+    Click(0, 3);
+    EXPECT_EQ(events.Announcements(), std::vector<QString>{QStringLiteral("Ball moving.")});
+    EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{0, 0}})) << "no longer picked";
+    EXPECT_EQ(form->Image1->accessibleName(), QStringLiteral("Ball moving"));
+
+    events.Clear();
+    form->Timer2->Tick();
+    form->Timer2->Tick();
+    form->Timer2->Tick();
+    ASSERT_TRUE(Moving);
+    EXPECT_TRUE(events.All().empty()) << "the walk says nothing on its way";
+
+    const std::vector<std::string> before = boardRows();
+    Land();
+    std::set<std::pair<int, int>> arrived;
+    const std::vector<std::string> after = boardRows();
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) {
+            if (before[row][col] == '.' && after[row][col] != '.' && !(col == 0 && row == 3)) {
+                arrived.insert({col, row});
+            }
+        }
+    }
+    ASSERT_EQ(arrived.size(), 3u);
+    std::set<std::pair<int, int>> renamed = arrived;
+    renamed.insert({0, 0});
+    renamed.insert({0, 3});
+    EXPECT_EQ(Renamed(), renamed);
+    EXPECT_EQ(Words(0, 0), QStringLiteral("empty, row 1, column 1"));
+    EXPECT_EQ(Words(0, 3), QStringLiteral("green ball, plus, row 4, column 1"));
+    const std::vector<QString> said = events.Announcements();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("New balls: "))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral(". Pick a ball."))) << said[0].toStdString();
+    for (const auto& [col, row] : arrived) {
+        EXPECT_TRUE(said[0].contains(Words(col, row))) << said[0].toStdString();
+    }
+    EXPECT_TRUE(events.OfType(QAccessible::TextUpdated).empty()) << "no points, no new score";
+}
+
+TEST_F(ScreenReader, ALineIsSaidWithItsPointsAndTheScoreBoxTellsItsNewTextAndValue) {
+    // clang-format off
+    Place({".........",
+           "22.22....",
+           ".........",
+           "..2......",
+           "..2......",
+           "..2......",
+           "..2......",
+           ".........",
+           "........."});
+    // clang-format on
+    Click(2, 3);
+    Click(2, 1);
+    events.Clear();
+    Land();
+    EXPECT_EQ(events.Announcements(),
+              std::vector<QString>{QStringLiteral("Line of 5 taken off. 10 points. Score 10. Pick a ball.")});
+    // The ball left its cell and stood on its goal, then the line left the board, and with it the ball
+    // that made it.
+    EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{2, 3}, {2, 1}, {0, 1}, {1, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(Words(2, 1), QStringLiteral("empty, row 2, column 3"));
+
+    const auto texts = events.OfType(QAccessible::TextUpdated);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("10"));
+    EXPECT_EQ(texts[0].name, QStringLiteral("Score"));
+    const auto values = events.OfType(QAccessible::ValueChanged);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].value.toDouble(), 10.0);
+
+    QAccessibleInterface* score = QAccessible::queryAccessibleInterface(form->Edit1);
+    EXPECT_EQ(score->text(QAccessible::Name), QStringLiteral("Score"));
+    EXPECT_EQ(score->textInterface()->text(0, -1), QStringLiteral("10"));
+    EXPECT_EQ(score->valueInterface()->currentValue().toDouble(), 10.0);
+    EXPECT_TRUE(score->state().readOnly);
+}
+
+TEST_F(ScreenReader, TheRecordBoxKeepsItsNameAndGivesItsTextAndItsNumber) {
+    QAccessibleInterface* record = QAccessible::queryAccessibleInterface(form->Edit2);
+    EXPECT_EQ(record->text(QAccessible::Name), QStringLiteral("Record"));
+    EXPECT_EQ(record->textInterface()->text(0, record->textInterface()->characterCount()),
+              QStringLiteral("Record: 150"));
+    EXPECT_EQ(record->valueInterface()->currentValue().toDouble(), 150.0);
+    form->SetRecordText("no number");
+    EXPECT_EQ(record->textInterface()->text(0, -1), QStringLiteral("Record: no number"));
+    EXPECT_EQ(record->valueInterface(), nullptr) << "a text that spells no number has no value";
+}
+
+TEST_F(ScreenReader, TheEndOfAGameIsSaidWithItsScoreAndTheNextGameStartsFresh) {
+    Place(AlmostFullBoard);
+    Click(7, 8);
+    Click(8, 8);
+    events.Clear();
+    Land();
+    const std::vector<QString> said = events.Announcements();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], QStringLiteral("Game over, score 0."));
+    EXPECT_EQ(said[1], QStringLiteral("Pick a ball.")) << "the new game's balls are no news";
+}
+
+TEST_F(ScreenReader, TheWindowIsAFrameNamedPelloraAndItsCommandsAreButtonsPressedLater) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Pellora"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Name),
+              QStringLiteral("Pick a ball"));
+
+    TForm help(QSize(100, 100), FormBorder::Dialog);
+    form->SetHelpWindow(&help);
+    const std::pair<TImage*, const char*> commands[] = {
+        {form->Image2, "Restart"}, {form->Image3, "Help"}, {form->Image4, "Quit"}};
+    for (const auto& [picture, name] : commands) {
+        QAccessibleInterface* command = QAccessible::queryAccessibleInterface(picture);
+        EXPECT_EQ(command->role(), QAccessible::Button) << name;
+        EXPECT_EQ(command->text(QAccessible::Name), QString::fromLatin1(name));
+        EXPECT_EQ(command->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    // The help window is modal: the Press returns first, and the window opens from the event loop.
+    bool shown = false;
+    QAccessible::queryAccessibleInterface(form->Image3)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(help.isVisible());
+    WhenLoopTurns([&] {
+        WhenLoopTurns([&] {
+            shown = help.isVisible();
+            help.Close();
+        });
+    });
+    QCoreApplication::processEvents();
+    QTest::qWait(0);
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
+} // namespace pellora::testing
