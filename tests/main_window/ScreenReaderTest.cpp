@@ -27,6 +27,7 @@ protected:
     void Place(const BoardText& rows) {
         SetBoard(rows);
         form->SetStatusPicture(StatusPicture::Pick);
+        QCoreApplication::processEvents();
         events.Clear();
     }
 
@@ -34,16 +35,24 @@ protected:
     QAccessibleInterface* Cell(int col, int row) const { return Board()->tableInterface()->cellAt(row, col); }
     QString Words(int col, int row) const { return Cell(col, row)->text(QAccessible::Name); }
 
+    // Each step is followed by a turn of the event loop, when what it brought is said.
     void Click(int col, int row) {
         QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {}, QPoint(col * Pitch + 20, row * Pitch + 20));
+        QCoreApplication::processEvents();
     }
     void Press(int col, int row) {
         Cell(col, row)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    void Key(Qt::Key key) {
+        PressKey(key);
+        QCoreApplication::processEvents();
     }
     void Land() {
         for (int tick = 0; Moving && tick < 100; ++tick) {
             form->Timer2->Tick();
         }
+        QCoreApplication::processEvents();
     }
 
     // The cells, in order, whose names changed, and where the focus went.
@@ -198,15 +207,15 @@ TEST_F(ScreenReader, TheFocusFollowsTheCurrentCellAndAPickRenamesItsCellAndIsSai
            ".........",
            "........."});
     // clang-format on
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Up);
-    PressKey(Qt::Key_Up); // nowhere to go
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up); // nowhere to go
     EXPECT_EQ(CellsOf(events.OfType(QAccessible::Focus)), (std::vector<GridCell>{{0, 1}, {0, 0}}));
     EXPECT_TRUE(Renamed().empty());
     EXPECT_TRUE(events.Announcements().empty()) << "moving over the board says only the cells";
 
     events.Clear();
-    PressKey(Qt::Key_Right); // onto the ball: the move picks it
+    Key(Qt::Key_Right); // onto the ball: the move picks it
     EXPECT_EQ(CellsOf(events.OfType(QAccessible::Focus)), (std::vector<GridCell>{{1, 0}}));
     EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{1, 0}}));
     EXPECT_EQ(Words(1, 0), QStringLiteral("red ball, heart, picked, row 1, column 2"));
@@ -217,6 +226,7 @@ TEST_F(ScreenReader, TheFocusFollowsTheCurrentCellAndAPickRenamesItsCellAndIsSai
     for (int tick = 0; tick < 4; ++tick) {
         form->Timer1->Tick();
     }
+    QCoreApplication::processEvents();
     EXPECT_TRUE(events.All().empty()) << "the pulse says nothing";
 }
 
@@ -243,6 +253,7 @@ TEST_F(ScreenReader, AMoveIsSaidWhenItStartsAndWhatItBroughtWhenItLands) {
     form->Timer2->Tick();
     form->Timer2->Tick();
     form->Timer2->Tick();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(Moving);
     EXPECT_TRUE(events.All().empty()) << "the walk says nothing on its way";
 
@@ -329,10 +340,8 @@ TEST_F(ScreenReader, TheEndOfAGameIsSaidWithItsScoreAndTheNextGameStartsFresh) {
     Click(8, 8);
     events.Clear();
     Land();
-    const std::vector<QString> said = events.Announcements();
-    ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0], QStringLiteral("Game over, score 0."));
-    EXPECT_EQ(said[1], QStringLiteral("Pick a ball.")) << "the new game's balls are no news";
+    // Without a game-over window the main window says it; the new game's balls are no news.
+    EXPECT_EQ(events.Announcements(), std::vector<QString>{QStringLiteral("Game over, score 0. Pick a ball.")});
 }
 
 TEST_F(ScreenReader, TheWindowIsAFrameNamedPelloraAndItsCommandsAreButtonsPressedLater) {
