@@ -77,8 +77,8 @@ void TForm1::SetStatusPicture(StatusPicture picture) {
 void TForm1::ShowGameOver() {
     noteBoardChanges();
     DrawGrid1->CheckCellWords();
-    const QString end = QStringLiteral("Game over, score %1").arg(Score);
-    announceNews(end);
+    // The game-over window says the end itself, with the score it is given here.
+    announceNews(gameOverWindow_ ? QString() : QStringLiteral("Game over, score %1").arg(Score));
     if (gameOverWindow_) {
         // The window's picture says "Game over"; the score is the main window's to tell.
         gameOverWindow_->setAccessibleDescription(QStringLiteral("Score %1").arg(Score));

@@ -142,11 +142,12 @@ void TForm1::announceNews(const QString& closing) {
         sentence << QStringLiteral("New balls: ") + arrivals_.join(QStringLiteral("; "));
     }
     sentence << closing;
+    sentence.removeAll(QString());
     runs_.clear();
     arrivals_.clear();
     scoreNews_.clear();
     // Before the window is up (the first game is set up behind the splash) there is no one to tell.
-    if (isVisible()) {
+    if (isVisible() && !sentence.isEmpty()) {
         announcer_.Announce(sentence.join(QStringLiteral(". ")) + QLatin1Char('.'));
     }
 }

@@ -103,8 +103,8 @@ private:
     // with the window, which shows after the splash: read before it, they would hold the splash up.
     void showEmbeddedPictures();
     void connectHandlers();
-    // Names for screen readers on the board, the command pictures and the boxes; tooltips on the command
-    // pictures alone.
+    // Names for screen readers on the board, the command pictures and the boxes, and the command
+    // pictures seen as buttons; tooltips on the command pictures alone.
     void nameForScreenReaders();
     bool canDraw() const { return !pictures_.Released(); }
 

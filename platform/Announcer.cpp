@@ -1,6 +1,8 @@
 #include "platform/Announcer.h"
 
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace pellora {
 
@@ -45,8 +47,20 @@ TAnnouncer::~TAnnouncer() {
 }
 
 void TAnnouncer::Announce(const QString& sentence) {
-    sentence_ = sentence;
     if (!QAccessible::isActive()) {
+        return;
+    }
+    if (!pending_.isEmpty()) {
+        pending_ += QLatin1Char(' ') + sentence;
+        return;
+    }
+    pending_ = sentence;
+    QTimer::singleShot(0, window_, [this] { sayPending(); });
+}
+
+void TAnnouncer::sayPending() {
+    sentence_ = std::exchange(pending_, QString());
+    if (sentence_.isEmpty() || !QAccessible::isActive()) {
         return;
     }
     if (id_ == 0) {

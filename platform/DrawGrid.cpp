@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -169,6 +170,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
 void TDrawGrid::focusInEvent(QFocusEvent* event) {
     InvalidateCell(current_);
     QWidget::focusInEvent(event);
+    // Qt tells of the grid's focus after this handler; the cell the keys start from follows it.
+    QTimer::singleShot(0, this, [this] { tellCurrentCellFocused(); });
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event) {

@@ -107,7 +107,8 @@ private:
     // The cell a key leads to from the current cell; nothing for a key the grid does not handle.
     std::optional<GridCell> keyTarget(const QKeyEvent& event) const;
     void selectCell(GridCell cell);
-    // Assistive technologies follow the keyboard focus onto the current cell.
+    // Assistive technologies follow the keyboard focus onto the current cell: when it moves, and when
+    // the grid gets the focus.
     void tellCurrentCellFocused();
     void ensureSurface();
     // By value: the region is often a part of dirty_, which this changes.

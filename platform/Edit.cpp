@@ -3,7 +3,6 @@
 #include "platform/Accessibility.h"
 
 #include <QAccessible>
-
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>

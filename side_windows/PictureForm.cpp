@@ -1,7 +1,6 @@
 #include "side_windows/PictureForm.h"
 
 #include <QStringList>
-#include <QTimer>
 
 namespace pellora {
 
@@ -48,12 +47,8 @@ QString TPictureForm::Sentence(std::string_view words) {
 
 void TPictureForm::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
-    // Once the window system has shown the window: a screen reader speaks the new window first.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) {
-            announcePicture();
-        }
-    });
+    // Said once the event loop turns, after the screen reader has heard of the new window.
+    announcePicture();
 }
 
 void TPictureForm::announcePicture() {

@@ -77,6 +77,32 @@ void MainWindowTest::CloseMainWindow() {
     }
 }
 
+PlayedMainWindowTest::PlayedMainWindowTest() {
+    CreateMainWindow();
+    EXPECT_TRUE(ShowActive(*form));
+}
+
+void PlayedMainWindowTest::Pick(int col, int row) {
+    QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {},
+                      QPoint(col * TDrawGrid::Pitch + TDrawGrid::CellSize / 2, row * TDrawGrid::Pitch + TDrawGrid::CellSize / 2));
+    QCoreApplication::processEvents();
+}
+
+void PlayedMainWindowTest::Key(Qt::Key key) {
+    QTest::keyClick(form->DrawGrid1, key);
+    QCoreApplication::processEvents();
+}
+
+int PlayedMainWindowTest::TicksToLand() {
+    int ticks = 0;
+    while (Moving && ticks < 100) {
+        form->Timer2->Tick();
+        ++ticks;
+    }
+    QCoreApplication::processEvents();
+    return ticks;
+}
+
 void MainWindowTest::SetBoard(const BoardText& rows) {
     PutBoard(*form, rows);
 }

@@ -73,4 +73,19 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+// The main window shown and active, so that every repaint the grid asks for is done before the next
+// step, as on a screen; played by real presses and keys, its timers ticked by hand. Each step ends
+// with a turn of the event loop.
+class PlayedMainWindowTest : public MainWindowTest {
+protected:
+    PlayedMainWindowTest();
+
+    // A left press on the middle of the cell.
+    void Pick(int col, int row);
+    // The key pressed on the board.
+    void Key(Qt::Key key);
+    // Ticks Timer2 until the move lands; returns the number of ticks it took.
+    int TicksToLand();
+};
+
 } // namespace pellora::testing

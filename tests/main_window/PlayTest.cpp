@@ -13,31 +13,8 @@ namespace {
 
 constexpr int Pitch = TDrawGrid::Pitch;
 
-class Play : public MainWindowTest {
+class Play : public PlayedMainWindowTest {
 protected:
-    Play() {
-        CreateMainWindow();
-        // Shown, so that every repaint the grid asks for is done before the next step, as on a screen.
-        EXPECT_TRUE(ShowActive(*form));
-    }
-
-    void Pick(int col, int row) {
-        QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {}, QPoint(col * Pitch + 20, row * Pitch + 20));
-        QCoreApplication::processEvents();
-    }
-    void Key(Qt::Key key) {
-        QTest::keyClick(form->DrawGrid1, key);
-        QCoreApplication::processEvents();
-    }
-    // Ticks Timer2 until the move lands; returns the number of ticks it took.
-    int TicksToLand() {
-        int ticks = 0;
-        while (Moving && ticks < 100) {
-            form->Timer2->Tick();
-            ++ticks;
-        }
-        return ticks;
-    }
 
     StatusPicture Status() const {
         for (const StatusPicture status :

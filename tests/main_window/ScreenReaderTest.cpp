@@ -14,19 +14,13 @@
 namespace pellora::testing {
 namespace {
 
-constexpr int Pitch = TDrawGrid::Pitch;
-
-class ScreenReader : public MainWindowTest {
+class ScreenReader : public PlayedMainWindowTest {
 protected:
-    ScreenReader() {
-        CreateMainWindow();
-        EXPECT_TRUE(ShowActive(*form));
-    }
-
     // The board as the test writes it, shown and told as the start of a turn.
     void Place(const BoardText& rows) {
         SetBoard(rows);
         form->SetStatusPicture(StatusPicture::Pick);
+        QCoreApplication::processEvents();
         events.Clear();
     }
 
@@ -34,16 +28,10 @@ protected:
     QAccessibleInterface* Cell(int col, int row) const { return Board()->tableInterface()->cellAt(row, col); }
     QString Words(int col, int row) const { return Cell(col, row)->text(QAccessible::Name); }
 
-    void Click(int col, int row) {
-        QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {}, QPoint(col * Pitch + 20, row * Pitch + 20));
-    }
+    // The cell's Press action, then a turn of the event loop, when what it brought is said.
     void Press(int col, int row) {
         Cell(col, row)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-    void Land() {
-        for (int tick = 0; Moving && tick < 100; ++tick) {
-            form->Timer2->Tick();
-        }
+        QCoreApplication::processEvents();
     }
 
     // The cells, in order, whose names changed, and where the focus went.
@@ -116,7 +104,7 @@ TEST_F(ScreenReader, TheBoardIsATableOfNineByNineCellsEachSayingWhatItHoldsAndWh
         SCOPED_TRACE(test.name);
         Place(test.board);
         if (test.picked) {
-            Click(test.picked->col, test.picked->row);
+            Pick(test.picked->col, test.picked->row);
         }
         for (const auto& [cell, words] : test.words) {
             EXPECT_EQ(Words(cell.col, cell.row), QString::fromLatin1(words)) << ::testing::PrintToString(cell);
@@ -159,14 +147,14 @@ TEST_F(ScreenReader, APressOnACellPicksAndMovesExactlyAsALeftPressOfTheMouse) {
         form->Edit1->setFocus(); // the press itself must bring the focus to the board
         for (const GridCell cell : presses) {
             press(cell);
-            Land();
+            TicksToLand();
             steps.push_back({ColourName(form->Image1->Picture().Image().pixel(0, 0)), Selected,
                              {SelCol, SelRow}, Moving, boardRows(), Score, form->DrawGrid1->hasFocus(),
                              GrabBoard()});
         }
         return steps;
     };
-    const std::vector<Step> byMouse = play([&](GridCell cell) { Click(cell.col, cell.row); });
+    const std::vector<Step> byMouse = play([&](GridCell cell) { Pick(cell.col, cell.row); });
     const std::vector<Step> byPress = play([&](GridCell cell) { Press(cell.col, cell.row); });
     ASSERT_EQ(byPress.size(), byMouse.size());
     for (std::size_t step = 0; step < byMouse.size(); ++step) {
@@ -198,15 +186,15 @@ TEST_F(ScreenReader, TheFocusFollowsTheCurrentCellAndAPickRenamesItsCellAndIsSai
            ".........",
            "........."});
     // clang-format on
-    PressKey(Qt::Key_Down);
-    PressKey(Qt::Key_Up);
-    PressKey(Qt::Key_Up); // nowhere to go
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up); // nowhere to go
     EXPECT_EQ(CellsOf(events.OfType(QAccessible::Focus)), (std::vector<GridCell>{{0, 1}, {0, 0}}));
     EXPECT_TRUE(Renamed().empty());
     EXPECT_TRUE(events.Announcements().empty()) << "moving over the board says only the cells";
 
     events.Clear();
-    PressKey(Qt::Key_Right); // onto the ball: the move picks it
+    Key(Qt::Key_Right); // onto the ball: the move picks it
     EXPECT_EQ(CellsOf(events.OfType(QAccessible::Focus)), (std::vector<GridCell>{{1, 0}}));
     EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{1, 0}}));
     EXPECT_EQ(Words(1, 0), QStringLiteral("red ball, heart, picked, row 1, column 2"));
@@ -217,6 +205,7 @@ TEST_F(ScreenReader, TheFocusFollowsTheCurrentCellAndAPickRenamesItsCellAndIsSai
     for (int tick = 0; tick < 4; ++tick) {
         form->Timer1->Tick();
     }
+    QCoreApplication::processEvents();
     EXPECT_TRUE(events.All().empty()) << "the pulse says nothing";
 }
 
@@ -232,9 +221,9 @@ TEST_F(ScreenReader, AMoveIsSaidWhenItStartsAndWhatItBroughtWhenItLands) {
            ".........",
            "........."});
     // clang-format on
-    Click(0, 0);
+    Pick(0, 0);
     events.Clear();
-    Click(0, 3);
+    Pick(0, 3);
     EXPECT_EQ(events.Announcements(), std::vector<QString>{QStringLiteral("Ball moving.")});
     EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{0, 0}})) << "no longer picked";
     EXPECT_EQ(form->Image1->accessibleName(), QStringLiteral("Ball moving"));
@@ -243,11 +232,12 @@ TEST_F(ScreenReader, AMoveIsSaidWhenItStartsAndWhatItBroughtWhenItLands) {
     form->Timer2->Tick();
     form->Timer2->Tick();
     form->Timer2->Tick();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(Moving);
     EXPECT_TRUE(events.All().empty()) << "the walk says nothing on its way";
 
     const std::vector<std::string> before = boardRows();
-    Land();
+    TicksToLand();
     std::set<std::pair<int, int>> arrived;
     const std::vector<std::string> after = boardRows();
     for (int row = 0; row < BoardSize; ++row) {
@@ -286,10 +276,10 @@ TEST_F(ScreenReader, ALineIsSaidWithItsPointsAndTheScoreBoxTellsItsNewTextAndVal
            ".........",
            "........."});
     // clang-format on
-    Click(2, 3);
-    Click(2, 1);
+    Pick(2, 3);
+    Pick(2, 1);
     events.Clear();
-    Land();
+    TicksToLand();
     EXPECT_EQ(events.Announcements(),
               std::vector<QString>{QStringLiteral("Line of 5 taken off. 10 points. Score 10. Pick a ball.")});
     // The ball left its cell and stood on its goal, then the line left the board, and with it the ball
@@ -325,14 +315,12 @@ TEST_F(ScreenReader, TheRecordBoxKeepsItsNameAndGivesItsTextAndItsNumber) {
 
 TEST_F(ScreenReader, TheEndOfAGameIsSaidWithItsScoreAndTheNextGameStartsFresh) {
     Place(AlmostFullBoard);
-    Click(7, 8);
-    Click(8, 8);
+    Pick(7, 8);
+    Pick(8, 8);
     events.Clear();
-    Land();
-    const std::vector<QString> said = events.Announcements();
-    ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0], QStringLiteral("Game over, score 0."));
-    EXPECT_EQ(said[1], QStringLiteral("Pick a ball.")) << "the new game's balls are no news";
+    TicksToLand();
+    // Without a game-over window the main window says it; the new game's balls are no news.
+    EXPECT_EQ(events.Announcements(), std::vector<QString>{QStringLiteral("Game over, score 0. Pick a ball.")});
 }
 
 TEST_F(ScreenReader, TheWindowIsAFrameNamedPelloraAndItsCommandsAreButtonsPressedLater) {

@@ -189,6 +189,15 @@ TEST_F(AccessibleGridTest, TheFocusFollowsTheCurrentCellWhenItMoves) {
         EXPECT_EQ(events.All()[0].type, QAccessible::Focus);
         EXPECT_EQ(placeOf(events.All()[0].target), step.focused);
     }
+
+    // Back to the grid from elsewhere: the grid, then its current cell.
+    box->setFocus();
+    events.Clear();
+    grid->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const auto focus = events.OfType(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(placeOf(focus.back().target), (GridCell{0, 1}));
 }
 
 TEST_F(AccessibleGridTest, ChangedWordsAreToldOncePerCellAndOnlyWhileSomeoneListens) {

@@ -25,7 +25,8 @@ QAccessibleInterface* accessible(QObject* object) {
 
 void press(QWidget* picture) {
     accessible(picture)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    // The click comes from the event loop.
+    // The click comes from the event loop, and what it brings is said at the turn after.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
 
