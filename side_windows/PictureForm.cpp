@@ -1,5 +1,7 @@
 #include "side_windows/PictureForm.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QStringList>
 
 namespace pellora {
@@ -48,7 +50,15 @@ QString TPictureForm::Sentence(std::string_view words) {
 void TPictureForm::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     // Said once the event loop turns, after the screen reader has heard of the new window.
+    pictureUnsaid_ = true;
     announcePicture();
+}
+
+void TPictureForm::changeEvent(QEvent* event) {
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && pictureUnsaid_) {
+        announcePicture();
+    }
 }
 
 void TPictureForm::announcePicture() {
@@ -58,7 +68,11 @@ void TPictureForm::announcePicture() {
     }
     sentence << Image1->accessibleDescription();
     sentence.removeAll(QString());
-    announcer_.Announce(sentence.join(QStringLiteral(". ")));
+    // Nobody listens yet at the start of a run: the bridge switches accessibility on a moment later.
+    if (QAccessible::isActive()) {
+        pictureUnsaid_ = false;
+        announcer_.Announce(sentence.join(QStringLiteral(". ")));
+    }
 }
 
 } // namespace pellora

@@ -36,9 +36,14 @@ protected:
     static QString Sentence(std::string_view words);
 
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void announcePicture();
+
+    // Shown, but its picture not yet said: the first window of a run comes up before the desktop's
+    // accessibility bridge has started, so it is said when the window is first activated instead.
+    bool pictureUnsaid_ = false;
 
     TAnnouncer announcer_{this};
 };
