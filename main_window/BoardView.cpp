@@ -47,8 +47,9 @@ void TForm1::DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* 
 }
 
 void TForm1::SetScoreText(const std::string& text) {
-    Edit1->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), numberIn(text));
-    noteScore(text);
+    const std::optional<double> score = numberIn(text);
+    Edit1->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), score);
+    noteScore(score);
 }
 
 void TForm1::SetRecordText(const std::string& text) {

@@ -85,12 +85,11 @@ void TForm1::noteBoardChanges() {
     }
 }
 
-void TForm1::noteScore(const std::string& text) {
-    bool number = false;
-    const std::int32_t score = QString::fromStdString(text).toInt(&number);
-    if (!number) {
+void TForm1::noteScore(std::optional<double> value) {
+    if (!value) {
         return;
     }
+    const auto score = static_cast<std::int32_t>(*value);
     if (score > shownScore_) {
         scoreNews_ << QStringLiteral("%1 points. Score %2").arg(score - shownScore_).arg(score);
     }

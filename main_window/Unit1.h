@@ -118,7 +118,8 @@ private:
     void announceStatus(StatusPicture picture);
     // Says what the turn brought and `closing`, when the window is up; forgets the turn's news.
     void announceNews(const QString& closing);
-    void noteScore(const std::string& text);
+    // The score the box now shows, as its number; none when its text is no number.
+    void noteScore(std::optional<double> value);
     void noteRecord(const std::string& text);
     // The next look at the board is a new game's: it is taken as it is, not as news.
     void expectNewGame() { newGame_ = true; }
