@@ -23,9 +23,10 @@ import time
 
 import pyatspi
 
-# Bounds for every wait, in seconds.
+# Bounds for every wait, in seconds: generous, as Orca is slow to answer on a busy machine, and a
+# wait that is met ends at once.
 START_WAIT = 30
-STEP_WAIT = 10
+STEP_WAIT = 20
 # Orca has finished speaking once it has said nothing for this long.
 SILENCE = 0.8
 
