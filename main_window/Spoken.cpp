@@ -48,12 +48,14 @@ QString lineWords(const TakenLine& line) {
 
 QString takenLineWords(const TakenLine& line) {
     // A line a new ball made is told as such: the ball went with it and is on no cell any more.
+    // %1 is the number of balls, %2 where the line was (lineWords).
     const QString sentence = line.newBall ? QStringLiteral("Line of %1 taken off, %2, made by a new ball")
                                           : QStringLiteral("Line of %1 taken off, %2");
     return sentence.arg(line.length()).arg(lineWords(line));
 }
 
 QString newBallWords(const NewBall& ball) {
+    // %1 is the ball (ballWords), %2 its cell.
     const QString place = placeWords(ball.cell.col, ball.cell.row);
     return ball.madeLine ? QStringLiteral("%1, %2, made a line and left").arg(ballWords(ball.color), place)
                          : QStringLiteral("%1, %2").arg(ballWords(ball.color), place);

@@ -8,12 +8,12 @@
 
 namespace pellora {
 
-// CheckLines, which it is, returning the runs it took off in the order it took them, each made by the
+// Does all of CheckLines and returns the runs it took off, in the order it took them, each made by the
 // ball on (LastCol, LastRow) (TakenLine::newBall none).
 std::vector<TakenLine> takeLinesOff();
 
-// AddRandomBall, which it is, returning the ball it placed; the lines that ball made are appended to
-// `lines`, their newBall left for the caller.
+// Does all of AddRandomBall and returns the ball it placed; the lines that ball made are appended to
+// `lines`, their newBall left for the caller to set.
 NewBall placeRandomBall(std::vector<TakenLine>& lines);
 
 } // namespace pellora
