@@ -1,4 +1,4 @@
-// What the main window shows: the board's cells and the five view operations of the rules.
+// What the main window shows: the board's cells and the view operations the rules call.
 #include "main_window/Unit1.h"
 #include "main_window/Unit1Layout.h"
 #include "platform/ErrorReport.h"
