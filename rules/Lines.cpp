@@ -60,6 +60,7 @@ std::vector<TakenLine> takeLinesOff() {
             TakenLine& run = taken.emplace_back();
             run.color = LineColor;
             run.points = RunPoints[static_cast<std::size_t>(info.Last - info.First + 1 - MinRunLength)];
+            run.cells.reserve(static_cast<std::size_t>(info.Last - info.First + 1));
             for (std::int32_t i = info.First; i <= info.Last; ++i) {
                 run.cells.push_back({line.firstCol + i * line.stepCol, line.firstRow + i * line.stepRow});
             }

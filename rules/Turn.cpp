@@ -63,6 +63,7 @@ void FinishMove() {
     std::int32_t FreeCells = countFreeCells();
     if (FreeCells >= NewBallsPerTurn && !LineRemoved) {
         // A new ball's own line test can only free cells, so there is room for all three.
+        report.newBalls.reserve(NewBallsPerTurn);
         for (int ball = 0; ball < NewBallsPerTurn; ++ball) {
             const std::size_t firstOfItsLines = report.lines.size();
             report.newBalls.push_back(placeRandomBall(report.lines));
