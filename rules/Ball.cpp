@@ -3,6 +3,8 @@
 #include "rules/Game.h"
 #include "rules/LandingSteps.h"
 
+#include <iterator>
+
 namespace pellora {
 
 TBall::TBall() : Color(Random(ColorCount)), Picture(BallFrames[Color][0]), Phase(1) {}
@@ -29,7 +31,7 @@ NewBall placeRandomBall(std::vector<TakenLine>& lines) {
     NewBall placed{{col, row}, Balls[col][row]->Color, false};
     std::vector<TakenLine> made = takeLinesOff();
     placed.madeLine = !made.empty();
-    lines.insert(lines.end(), made.begin(), made.end());
+    lines.insert(lines.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
     return placed;
 }
 
