@@ -1,4 +1,4 @@
-// What the main window shows: the board's cells and the five view operations of the rules.
+// What the main window shows: the board's cells and the view operations the rules call.
 #include "main_window/Unit1.h"
 #include "main_window/Unit1Layout.h"
 #include "platform/ErrorReport.h"
@@ -36,7 +36,6 @@ void TForm1::DrawGrid1DrawCell(int col, int row, const QRect& rect, GridDrawStat
 
 void TForm1::RepaintBoard() {
     DrawGrid1->Refresh();
-    noteBoardChanges();
     DrawGrid1->CheckCellWords();
 }
 
@@ -49,7 +48,6 @@ void TForm1::DrawCellPicture(std::int32_t col, std::int32_t row, const TBitmap* 
 void TForm1::SetScoreText(const std::string& text) {
     const std::optional<double> score = numberIn(text);
     Edit1->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), score);
-    noteScore(score);
 }
 
 void TForm1::SetRecordText(const std::string& text) {
@@ -75,8 +73,16 @@ void TForm1::SetStatusPicture(StatusPicture picture) {
     DrawGrid1->CheckCellWords();
 }
 
+void TForm1::ReportTurn(const TurnReport& report) {
+    // The rules open the game-over window from inside the landing, before the walk's last repaint:
+    // without this one the new balls that filled the board would be gaps under the window.
+    if (report.gameOver) {
+        RepaintBoard();
+    }
+    landing_ = report;
+}
+
 void TForm1::ShowGameOver() {
-    noteBoardChanges();
     DrawGrid1->CheckCellWords();
     // The game-over window says the end itself, with the score it is given here.
     announceNews(gameOverWindow_ ? QString() : QStringLiteral("Game over, score %1").arg(Score));
@@ -85,7 +91,6 @@ void TForm1::ShowGameOver() {
         gameOverWindow_->setAccessibleDescription(QStringLiteral("Score %1").arg(Score));
         gameOverWindow_->ShowModal();
     }
-    expectNewGame();
 }
 
 bool TForm1::SaveRecord(std::int32_t record) {

@@ -22,7 +22,6 @@ bool playerConfirms(const char* question) {
 void TForm1::Image2Click() {
     // A restart drops the current score unsaved, even one above the record.
     if (playerConfirms(RestartQuestion)) {
-        expectNewGame();
         NewGame();
     }
 }

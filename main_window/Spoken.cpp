@@ -1,8 +1,10 @@
 // What screen readers hear of the main window: each cell's words, and after each step of a turn what
-// it brought, in one sentence. The words are chosen here, beside the pictures; the rules only say what
-// to show, and what changed is read off the board model as the view operations show it.
+// it brought, in one sentence. The words are chosen here, beside the pictures; what a landing did
+// comes from the rules' report of it, never from a second look at the board.
 #include "main_window/PictureFiles.h"
 #include "main_window/Unit1.h"
+
+#include <QStringList>
 
 namespace pellora {
 
@@ -21,16 +23,65 @@ QString placeWords(int col, int row) {
     return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
-QString linesWords(const std::vector<int>& runs) {
-    if (runs.size() == 1) {
-        return QStringLiteral("Line of %1 taken off").arg(runs.front());
+// Where a line was, from its first cell to its last as the player counts them.
+QString lineWords(const TakenLine& line) {
+    const Cell first = line.cells.front();
+    const Cell last = line.cells.back();
+    if (first.row == last.row) {
+        return QStringLiteral("row %1, columns %2 to %3")
+            .arg(first.row + 1)
+            .arg(first.col + 1)
+            .arg(last.col + 1);
     }
-    QStringList lengths;
-    for (const int run : runs) {
-        lengths << QString::number(run);
+    if (first.col == last.col) {
+        return QStringLiteral("column %1, rows %2 to %3")
+            .arg(first.col + 1)
+            .arg(first.row + 1)
+            .arg(last.row + 1);
     }
-    const QString last = lengths.takeLast();
-    return QStringLiteral("%1 lines of %2 and %3 taken off").arg(runs.size()).arg(lengths.join(QStringLiteral(", ")), last);
+    return QStringLiteral("row %1, column %2 to row %3, column %4")
+        .arg(first.row + 1)
+        .arg(first.col + 1)
+        .arg(last.row + 1)
+        .arg(last.col + 1);
+}
+
+QString takenLineWords(const TakenLine& line) {
+    // A line a new ball made is told as such: the ball went with it and is on no cell any more.
+    // %1 is the number of balls, %2 where the line was (lineWords).
+    const QString sentence = line.newBall ? QStringLiteral("Line of %1 taken off, %2, made by a new ball")
+                                          : QStringLiteral("Line of %1 taken off, %2");
+    return sentence.arg(line.length()).arg(lineWords(line));
+}
+
+QString newBallWords(const NewBall& ball) {
+    // %1 is the ball (ballWords), %2 its cell.
+    const QString place = placeWords(ball.cell.col, ball.cell.row);
+    return ball.madeLine ? QStringLiteral("%1, %2, made a line and left").arg(ballWords(ball.color), place)
+                         : QStringLiteral("%1, %2").arg(ballWords(ball.color), place);
+}
+
+// The parts of a landing's sentence, in the order the player hears them: the lines, the points, and
+// the new balls, with a new record (`newRecord`) between the points and the balls.
+QStringList landingWords(const TurnReport& landing, const std::optional<QString>& newRecord) {
+    QStringList parts;
+    for (const TakenLine& line : landing.lines) {
+        parts << takenLineWords(line);
+    }
+    if (landing.points > 0) {
+        parts << QStringLiteral("%1 points. Score %2").arg(landing.points).arg(landing.score);
+    }
+    if (newRecord) {
+        parts << *newRecord;
+    }
+    if (!landing.newBalls.empty()) {
+        QStringList balls;
+        for (const NewBall& ball : landing.newBalls) {
+            balls << newBallWords(ball);
+        }
+        parts << QStringLiteral("New balls: %1").arg(balls.join(QStringLiteral("; ")));
+    }
+    return parts;
 }
 
 } // namespace
@@ -44,60 +95,8 @@ QString TForm1::cellWords(int col, int row) const {
            placeWords(col, row);
 }
 
-void TForm1::noteBoardChanges() {
-    const auto look = [](int col, int row) {
-        return Occupied[col][row] == 1 ? CellSeen{true, Balls[col][row]->Color} : CellSeen{};
-    };
-    if (newGame_) {
-        for (int col = 0; col < BoardSize; ++col) {
-            for (int row = 0; row < BoardSize; ++row) {
-                seen_[col][row] = look(col, row);
-            }
-        }
-        newGame_ = false;
-        move_.reset();
-        runs_.clear();
-        arrivals_.clear();
-        scoreNews_.clear();
-        return;
-    }
-    if (move_ && !Moving) {
-        // The ball walked: it has left its cell and stands on its goal, which is no news.
-        seen_[move_->fromCol][move_->fromRow] = CellSeen{};
-        seen_[move_->toCol][move_->toRow] = CellSeen{true, move_->color};
-        move_.reset();
-    }
-    int left = 0;
-    for (int row = 0; row < BoardSize; ++row) {
-        for (int col = 0; col < BoardSize; ++col) {
-            const CellSeen now = look(col, row);
-            if (seen_[col][row].ball && !now.ball) {
-                ++left;
-            } else if (!seen_[col][row].ball && now.ball) {
-                arrivals_ << ballWords(now.color) + QStringLiteral(", ") + placeWords(col, row);
-            }
-            seen_[col][row] = now;
-        }
-    }
-    // A line leaves in two steps: its run with the ball that made it still standing, then that ball.
-    if (left > 0 && Occupied[LastCol][LastRow] == 1) {
-        runs_.push_back(left + 1);
-    }
-}
-
-void TForm1::noteScore(std::optional<double> value) {
-    if (!value) {
-        return;
-    }
-    const auto score = static_cast<std::int32_t>(*value);
-    if (score > shownScore_) {
-        scoreNews_ << QStringLiteral("%1 points. Score %2").arg(score - shownScore_).arg(score);
-    }
-    shownScore_ = score;
-}
-
 void TForm1::noteRecord(const std::string& text) {
-    scoreNews_ << QStringLiteral("New record %1").arg(QString::fromStdString(text));
+    newRecord_ = QStringLiteral("New record %1").arg(QString::fromStdString(text));
 }
 
 void TForm1::noteUnanswered(int col, int row) {
@@ -107,7 +106,6 @@ void TForm1::noteUnanswered(int col, int row) {
 }
 
 void TForm1::announceStatus(StatusPicture picture) {
-    noteBoardChanges();
     // The rules show Picked and Going with the ball on its cell; the words do not count on it.
     const bool ballThere = Occupied[SelCol][SelRow] == 1;
     switch (picture) {
@@ -116,14 +114,11 @@ void TForm1::announceStatus(StatusPicture picture) {
                                : QStringLiteral("Ball picked"));
         break;
     case StatusPicture::Going:
-        if (ballThere) {
-            move_ = MoveSeen{SelCol, SelRow, LastCol, LastRow, Balls[SelCol][SelRow]->Color};
-        }
         announceNews(QStringLiteral("Ball moving"));
         break;
     case StatusPicture::Pick:
         // A new game shows Pick twice over (its own, then the end of the move that ended the last one).
-        if (saidStatus_ != StatusPicture::Pick || !runs_.empty() || !arrivals_.empty() || !scoreNews_.empty()) {
+        if (saidStatus_ != StatusPicture::Pick || landing_ || newRecord_) {
             announceNews(QStringLiteral("Pick a ball"));
         }
         break;
@@ -133,18 +128,15 @@ void TForm1::announceStatus(StatusPicture picture) {
 
 void TForm1::announceNews(const QString& closing) {
     QStringList sentence;
-    if (!runs_.empty()) {
-        sentence << linesWords(runs_);
-    }
-    sentence << scoreNews_;
-    if (!arrivals_.empty()) {
-        sentence << QStringLiteral("New balls: ") + arrivals_.join(QStringLiteral("; "));
+    if (landing_) {
+        sentence << landingWords(*landing_, newRecord_);
+    } else if (newRecord_) {
+        sentence << *newRecord_;
     }
     sentence << closing;
     sentence.removeAll(QString());
-    runs_.clear();
-    arrivals_.clear();
-    scoreNews_.clear();
+    landing_.reset();
+    newRecord_.reset();
     // Before the window is up (the first game is set up behind the splash) there is no one to tell.
     if (isVisible() && !sentence.isEmpty()) {
         announcer_.Announce(sentence.join(QStringLiteral(". ")) + QLatin1Char('.'));

@@ -26,10 +26,7 @@
 #include "rules/Game.h"
 
 #include <QPointer>
-#include <QStringList>
-#include <array>
 #include <optional>
-#include <vector>
 
 namespace pellora {
 
@@ -53,6 +50,9 @@ public:
     void SetScoreText(const std::string& text) override;
     void SetRecordText(const std::string& text) override;
     void SetStatusPicture(StatusPicture picture) override;
+    // Kept to be said with the next status or the end of the game; a landing that ends the game has
+    // its new balls drawn here, so that the board under the game-over window shows every ball.
+    void ReportTurn(const TurnReport& report) override;
     void ShowGameOver() override;
     // Saves through the record file; a failure is shown in the error box before it returns.
     bool SaveRecord(std::int32_t record) override;
@@ -112,36 +112,17 @@ private:
     // A cell in words: "empty" or its ball ("red ball, heart", and "picked" for the picked one), then
     // where it is, counted from 1.
     QString cellWords(int col, int row) const;
-    // Compares the board with the one last seen and notes what left it and what arrived.
-    void noteBoardChanges();
-    // What the status picture now shows, with what happened since the last one, said once.
+    // What the status picture now shows, with the landing and the record not yet said, said once.
     void announceStatus(StatusPicture picture);
-    // Says what the turn brought and `closing`, when the window is up; forgets the turn's news.
+    // Says the landing not yet said, a new record and `closing`, in one sentence, when the window is
+    // up; then forgets them.
     void announceNews(const QString& closing);
-    // The score the box now shows, as its number; none when its text is no number.
-    void noteScore(std::optional<double> value);
     void noteRecord(const std::string& text);
-    // The next look at the board is a new game's: it is taken as it is, not as news.
-    void expectNewGame() { newGame_ = true; }
     // A pick the rules did nothing with: an empty cell with no route to it.
     void noteUnanswered(int col, int row);
 
-    struct CellSeen {
-        bool ball = false;
-        std::int32_t color = 0;
-    };
-    // The board as screen readers last heard of it, [col][row].
-    std::array<std::array<CellSeen, BoardSize>, BoardSize> seen_{};
-    struct MoveSeen {
-        int fromCol, fromRow, toCol, toRow;
-        std::int32_t color;
-    };
-    std::optional<MoveSeen> move_;  // the move under way, until the board shows its landing
-    std::vector<int> runs_;         // the balls of each line taken off in this turn
-    QStringList arrivals_;          // the new balls of this turn, in words
-    QStringList scoreNews_;         // points, score and record
-    std::int32_t shownScore_ = 0;
-    bool newGame_ = true;
+    std::optional<TurnReport> landing_; // the last landing, until it is said
+    std::optional<QString> newRecord_;  // the record box's new text, until it is said
     std::optional<StatusPicture> saidStatus_;
     TAnnouncer announcer_{this};
 

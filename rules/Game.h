@@ -7,10 +7,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pellora {
 
@@ -33,6 +35,13 @@ inline constexpr std::int32_t ObstacleLabel = 999;
 inline constexpr int NewBallsPerTurn = 3;
 inline constexpr int BallsAtStart = 5;
 inline constexpr int MinRunLength = 5;
+
+// A cell in board coordinates (0..8) or, where a function says so, search coordinates (1..9).
+struct Cell {
+    std::int32_t col = 0;
+    std::int32_t row = 0;
+    bool operator==(const Cell&) const = default;
+};
 
 // Entries numbered 1..MaxRouteSteps as the route search counts them; entry 0 is never used.
 using RouteArray = std::array<std::int32_t, MaxRouteSteps + 1>;
@@ -194,7 +203,8 @@ void WalkStep();
 
 // Lands the moving ball on (LastCol, LastRow): a new ball there with the moving ball's looks, the
 // old one released, drawn on the goal, lines tested; then three new balls, or the end of the game
-// when too few cells are free. Requires Moving, the moving ball on (SelCol, SelRow), the goal empty.
+// when too few cells are free. What it did goes to the view (ReportTurn) before the game ends.
+// Requires Moving, the moving ball on (SelCol, SelRow), the goal empty.
 void FinishMove();
 
 // Saves a beaten record, shows the game-over window and waits, then starts a new game. The record to
@@ -227,6 +237,51 @@ void SetBestScore(std::int32_t record);
 // For tests and for the start of a run.
 void ResetGame();
 
+// ---- What a landing did, told to the view in one value ----
+
+// A run of one colour that left the board.
+struct TakenLine {
+    // Its cells in order: left to right along a row, top to bottom along a column or a diagonal. The
+    // ball that made it is one of them.
+    std::vector<Cell> cells;
+    std::int32_t color = 0;
+    // Its own points from RunPoints; lines made by one ball together count ManyLinesFactor times in
+    // the turn's points.
+    std::int32_t points = 0;
+    // Which ball made it: none for the moved ball, else the index of the new ball in
+    // TurnReport::newBalls.
+    std::optional<std::size_t> newBall;
+
+    std::int32_t length() const { return static_cast<std::int32_t>(cells.size()); }
+    bool operator==(const TakenLine&) const = default;
+};
+
+// A ball placed after a landing that took nothing off.
+struct NewBall {
+    Cell cell;
+    std::int32_t color = 0;
+    // It completed a line and left the board with it: its cell is empty again.
+    bool madeLine = false;
+
+    bool operator==(const NewBall&) const = default;
+};
+
+// One landing: the move, the lines taken off (the moved ball's first, then the new balls' in the
+// order they arrived; one ball's lines as CheckLines takes them: row, column, falling diagonal, rising
+// diagonal), the new balls in the order they were placed, and the score.
+struct TurnReport {
+    Cell from; // where the moved ball stood
+    Cell to;   // where it landed
+    std::int32_t color = 0;
+    std::vector<TakenLine> lines;
+    std::vector<NewBall> newBalls;
+    std::int32_t points = 0; // everything the landing added to Score
+    std::int32_t score = 0;  // Score after it
+    bool gameOver = false;   // the landing ends the game: the game-over window comes next
+
+    bool operator==(const TurnReport&) const = default;
+};
+
 // ---- What the rules need from the windows ----
 
 enum class StatusPicture { Pick = 0, Going = 1, Picked = 2 };
@@ -244,6 +299,11 @@ public:
     // The record box shows "Record: " followed by `text`.
     virtual void SetRecordText(const std::string& text) = 0;
     virtual void SetStatusPicture(StatusPicture picture) = 0;
+    // What a landing did, once per landing, after the board model and the score have taken it in and
+    // before the game-over window when it ends the game. The new balls are in the model then but not
+    // drawn: the repaint that shows them follows the landing, after a game-over window the landing
+    // opens. A view with nothing to say or show of a turn leaves it alone.
+    virtual void ReportTurn(const TurnReport&) {}
     // Shows the game-over window modally and returns when it is closed.
     virtual void ShowGameOver() = 0;
     // Writes `record` to the record file. Returns whether the file now holds it. Never throws: any

@@ -1,6 +1,7 @@
 // The line test: runs of one colour through the cell where a ball has come to rest leave the board
 // and score.
 #include "rules/Game.h"
+#include "rules/LandingSteps.h"
 
 #include <string>
 
@@ -36,6 +37,11 @@ constexpr std::array<Line, 4> linesThrough(std::int32_t col, std::int32_t row) {
 } // namespace
 
 void CheckLines() {
+    takeLinesOff();
+}
+
+std::vector<TakenLine> takeLinesOff() {
+    std::vector<TakenLine> taken;
     const std::int32_t LineColor = Balls[LastCol][LastRow]->Color;
     std::int32_t LinesFound = 0;
     LineRemoved = false;
@@ -51,6 +57,13 @@ void CheckLines() {
         RunInfo info;
         ScanMarks(info);
         if (info.Found) {
+            TakenLine& run = taken.emplace_back();
+            run.color = LineColor;
+            run.points = RunPoints[static_cast<std::size_t>(info.Last - info.First + 1 - MinRunLength)];
+            run.cells.reserve(static_cast<std::size_t>(info.Last - info.First + 1));
+            for (std::int32_t i = info.First; i <= info.Last; ++i) {
+                run.cells.push_back({line.firstCol + i * line.stepCol, line.firstRow + i * line.stepRow});
+            }
             RemoveRun(line.stepCol, line.stepRow, line.firstCol + info.First * line.stepCol,
                       line.firstRow + info.First * line.stepRow, info.Last - info.First);
             ++LinesFound;
@@ -58,7 +71,7 @@ void CheckLines() {
     }
 
     if (!LineRemoved) {
-        return;
+        return taken;
     }
     // The tested ball stood in every run and stayed through their repaints; it goes once, last.
     Occupied[LastCol][LastRow] = 0;
@@ -69,6 +82,7 @@ void CheckLines() {
     }
     Score += TurnScore;
     View().SetScoreText(std::to_string(Score));
+    return taken;
 }
 
 void ScanMarks(RunInfo& info) {

@@ -1,6 +1,7 @@
 // The end of a turn and of a game: the landing of a moved ball, the new balls, the end of a game
 // and the start of the next, or of the first.
 #include "rules/Game.h"
+#include "rules/LandingSteps.h"
 
 #include <algorithm>
 #include <string>
@@ -51,19 +52,34 @@ void FinishMove() {
     Balls[LastCol][LastRow] = std::move(landed);
 
     View().DrawCellPicture(LastCol, LastRow, Balls[LastCol][LastRow]->Picture);
-    CheckLines();
+
+    TurnReport report;
+    report.from = {SelCol, SelRow};
+    report.to = {LastCol, LastRow};
+    report.color = Balls[LastCol][LastRow]->Color;
+    const std::int32_t scoreBefore = Score;
+    report.lines = takeLinesOff();
 
     std::int32_t FreeCells = countFreeCells();
     if (FreeCells >= NewBallsPerTurn && !LineRemoved) {
         // A new ball's own line test can only free cells, so there is room for all three.
+        report.newBalls.reserve(NewBallsPerTurn);
         for (int ball = 0; ball < NewBallsPerTurn; ++ball) {
-            AddRandomBall();
+            const std::size_t firstOfItsLines = report.lines.size();
+            report.newBalls.push_back(placeRandomBall(report.lines));
+            for (std::size_t line = firstOfItsLines; line < report.lines.size(); ++line) {
+                report.lines[line].newBall = report.newBalls.size() - 1;
+            }
         }
         FreeCells = countFreeCells();
-        if (FreeCells == 0) {
-            EndGame();
-        }
+        report.gameOver = FreeCells == 0;
     } else if (FreeCells < NewBallsPerTurn) {
+        report.gameOver = true;
+    }
+    report.points = Score - scoreBefore;
+    report.score = Score;
+    View().ReportTurn(report);
+    if (report.gameOver) {
         EndGame();
     }
 }

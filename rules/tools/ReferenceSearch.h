@@ -14,13 +14,6 @@
 
 namespace pellora {
 
-// A cell in board coordinates (0..8) or, where a function says so, search coordinates (1..9).
-struct Cell {
-    std::int32_t col = 0;
-    std::int32_t row = 0;
-    bool operator==(const Cell&) const = default;
-};
-
 // Right, down, left, up: the order in which the route search tries its neighbours.
 inline constexpr std::array<Cell, 4> RouteSteps{Cell{+1, 0}, Cell{0, +1}, Cell{-1, 0}, Cell{0, -1}};
 

@@ -463,7 +463,7 @@ def play(speech, folder):
                         lambda: key("Right", "Right", "Right", "Right"), STATUS_PICKED)
     said_all(said, cell(board, 4, 1).name)
     said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"),
-                         "line", "10")
+                         "line of 5 taken off, row 1, columns 1 to 5", "10 points", "score 10")
     turn = settled(window, board, "a line", score="10", record="0",
                    rows=with_cells(staged, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
 

@@ -1,6 +1,7 @@
 // The main window as a screen reader meets it: the board as a table of cells in words, a Press on a
 // cell that plays exactly as a press of the mouse, and what is told as a turn goes on: the focus on
 // the current cell, the cells whose words change, one sentence after each step, and the boxes.
+#include "platform/core/Random.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/AccessibleEvents.h"
 #include "tests/support/Printers.h"
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -281,7 +283,8 @@ TEST_F(ScreenReader, ALineIsSaidWithItsPointsAndTheScoreBoxTellsItsNewTextAndVal
     events.Clear();
     TicksToLand();
     EXPECT_EQ(events.Announcements(),
-              std::vector<QString>{QStringLiteral("Line of 5 taken off. 10 points. Score 10. Pick a ball.")});
+              std::vector<QString>{QStringLiteral(
+                  "Line of 5 taken off, row 2, columns 1 to 5. 10 points. Score 10. Pick a ball.")});
     // The ball left its cell and stood on its goal, then the line left the board, and with it the ball
     // that made it.
     EXPECT_EQ(Renamed(), (std::set<std::pair<int, int>>{{2, 3}, {2, 1}, {0, 1}, {1, 1}, {3, 1}, {4, 1}}));
@@ -300,6 +303,163 @@ TEST_F(ScreenReader, ALineIsSaidWithItsPointsAndTheScoreBoxTellsItsNewTextAndVal
     EXPECT_EQ(score->textInterface()->text(0, -1), QStringLiteral("10"));
     EXPECT_EQ(score->valueInterface()->currentValue().toDouble(), 10.0);
     EXPECT_TRUE(score->state().readOnly);
+}
+
+// A landing's sentence, from a move played by the mouse to its last tick. The generator follows
+// `draws` (the landing's own colour draw, then column, row and colour of each new ball) and then the
+// fixture's fixed draws for a new game.
+struct LandingCase {
+    const char* name;
+    BoardText board;
+    GridCell from;
+    GridCell to;
+    std::int32_t score;
+    std::vector<std::int32_t> draws;
+    const char* said;
+};
+
+// clang-format off
+const LandingCase landingCases[] = {
+    {"a line along a row",
+     {".........",
+      "22.22....",
+      ".........",
+      "..2......",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      "........."},
+     {2, 3}, {2, 1}, 0, {0},
+     "Line of 5 taken off, row 2, columns 1 to 5. 10 points. Score 10. Pick a ball."},
+    {"a line down a column",
+     {".........",
+      "...4.....",
+      "...4.....",
+      ".........",
+      "...4.....",
+      "...4.....",
+      ".........",
+      ".........",
+      "4........"},
+     {0, 8}, {3, 3}, 0, {0},
+     "Line of 5 taken off, column 4, rows 2 to 6. 10 points. Score 10. Pick a ball."},
+    {"a falling diagonal, said from its top",
+     {"5........",
+      ".5.......",
+      ".........",
+      "...5.....",
+      "....5....",
+      ".........",
+      ".........",
+      ".........",
+      "........5"},
+     {8, 8}, {2, 2}, 0, {0},
+     "Line of 5 taken off, row 1, column 1 to row 5, column 5. 10 points. Score 10. Pick a ball."},
+    {"a rising diagonal of six, said from its top",
+     {".........",
+      "........6",
+      ".......6.",
+      "......6..",
+      ".........",
+      "....6....",
+      "...6.....",
+      ".........",
+      "6........"},
+     {0, 8}, {5, 4}, 30, {0},
+     "Line of 6 taken off, row 2, column 9 to row 7, column 4. 12 points. Score 42. Pick a ball."},
+    {"two lines crossing at the moved ball are two lines of five",
+     {"1111.....",
+      "....1....",
+      "....1....",
+      "....1....",
+      "....1....",
+      ".........",
+      ".........",
+      ".........",
+      "........1"},
+     {8, 8}, {4, 0}, 0, {0},
+     "Line of 5 taken off, row 1, columns 1 to 5. Line of 5 taken off, column 5, rows 1 to 5. "
+     "60 points. Score 60. Pick a ball."},
+    {"no line: three new balls, one drawn again on a taken cell",
+     {"1........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      "........."},
+     {0, 0}, {1, 0}, 0, {0, 4, 4, 0, 4, 4, 5, 5, 1, 6, 6, 2},
+     "New balls: blue ball, ring, row 5, column 5; red ball, heart, row 6, column 6; "
+     "yellow ball, star, row 7, column 7. Pick a ball."},
+    {"a line made by a new ball: the ball is named as gone",
+     {"33.33....",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      ".........",
+      "1........"},
+     {0, 8}, {1, 8}, 0, {0, 2, 0, 3, 8, 8, 5, 7, 7, 6},
+     "Line of 5 taken off, row 1, columns 1 to 5, made by a new ball. 10 points. Score 10. "
+     "New balls: green ball, plus, row 1, column 3, made a line and left; dark blue ball, moon, row 9, column 9; "
+     "violet ball, triangle, row 8, column 8. Pick a ball."},
+    {"the last new balls fill the board and end the game",
+     {"012345601",
+      "234560123",
+      "456012345",
+      "601234560",
+      "1234.6012",
+      "345601234",
+      "560123456",
+      "012345601",
+      ".3456012."},
+     {5, 4}, {4, 4}, 30, {0, 0, 0, 5, 4, 2, 0, 8, 4, 8, 8, 1},
+     "New balls: yellow ball, star, row 5, column 6; cyan ball, diamond, row 9, column 1; "
+     "red ball, heart, row 9, column 9. Game over, score 30. Pick a ball."},
+    {"the game ends on a beaten record",
+     {"012345601",
+      "234560123",
+      "456012345",
+      "601234560",
+      "1234.6012",
+      "345601234",
+      "560123456",
+      "012345601",
+      ".3456012."},
+     {5, 4}, {4, 4}, 200, {0, 0, 0, 5, 4, 2, 0, 8, 4, 8, 8, 1},
+     "New record 200. New balls: yellow ball, star, row 5, column 6; cyan ball, diamond, row 9, column 1; "
+     "red ball, heart, row 9, column 9. Game over, score 200. Pick a ball."},
+};
+// clang-format on
+
+TEST_F(ScreenReader, ALandingIsSaidFromWhatItDidWithEachLineAndWhereItWas) {
+    for (const LandingCase& row : landingCases) {
+        SCOPED_TRACE(row.name);
+        ResetGame();
+        Score = row.score;
+        BestScore = 150;
+        Place(row.board);
+        Pick(row.from.col, row.from.row);
+        Pick(row.to.col, row.to.row);
+        ASSERT_TRUE(Moving);
+        std::size_t next = 0;
+        std::mt19937 afterwards(1);
+        SetRandomSource([&](std::int32_t n) {
+            return next < row.draws.size()
+                       ? row.draws[next++]
+                       : static_cast<std::int32_t>(afterwards() % static_cast<std::uint32_t>(n));
+        });
+        events.Clear();
+        TicksToLand();
+        UseFixedDraws();
+        EXPECT_EQ(next, row.draws.size());
+        EXPECT_EQ(events.Announcements(), std::vector<QString>{QString::fromLatin1(row.said)});
+    }
 }
 
 TEST_F(ScreenReader, TheRecordBoxKeepsItsNameAndGivesItsTextAndItsNumber) {

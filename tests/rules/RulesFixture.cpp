@@ -89,6 +89,13 @@ bool RecordingView::SaveRecord(std::int32_t record) {
     return !failSave;
 }
 
+void RecordingView::ReportTurn(const TurnReport& report) {
+    checkBoard("report");
+    reports.push_back(report);
+    callsBeforeReport.push_back(calls.size());
+    boardsAtReport.push_back(boardRows());
+}
+
 Cell drawnCell(const std::string& call) {
     Cell cell{-1, -1};
     std::sscanf(call.c_str(), "draw %d,%d", &cell.col, &cell.row);
@@ -100,6 +107,9 @@ void RecordingView::clear() {
     calls.clear();
     repaintedBoards.clear();
     inconsistencies.clear();
+    reports.clear();
+    callsBeforeReport.clear();
+    boardsAtReport.clear();
 }
 
 void RecordingView::checkBoard(const std::string& during) {
@@ -192,3 +202,38 @@ void RulesTest::placeBoard(const BoardText& board) {
 }
 
 } // namespace pellora::test
+
+namespace pellora {
+
+namespace {
+
+void printCell(Cell cell, std::ostream* out) {
+    *out << cell.col << "," << cell.row;
+}
+
+} // namespace
+
+void PrintTo(const TurnReport& report, std::ostream* out) {
+    *out << "colour " << report.color << " from ";
+    printCell(report.from, out);
+    *out << " to ";
+    printCell(report.to, out);
+    for (const TakenLine& line : report.lines) {
+        *out << "\n  line of colour " << line.color << ", " << line.points << " points, made by "
+             << (line.newBall ? "new ball " + std::to_string(*line.newBall) : std::string("the moved ball"))
+             << ":";
+        for (const Cell cell : line.cells) {
+            *out << " ";
+            printCell(cell, out);
+        }
+    }
+    for (const NewBall& ball : report.newBalls) {
+        *out << "\n  new ball of colour " << ball.color << " on ";
+        printCell(ball.cell, out);
+        *out << (ball.madeLine ? ", made a line" : "");
+    }
+    *out << "\n  " << report.points << " points, score " << report.score
+         << (report.gameOver ? ", game over" : "");
+}
+
+} // namespace pellora

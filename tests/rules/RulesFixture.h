@@ -37,6 +37,9 @@ public:
     void ShowGameOver() override;
     // Logged as "save <record>"; reports a failure (returns false) when failSave is set.
     bool SaveRecord(std::int32_t record) override;
+    // Kept in `reports`, apart from `calls`: the call lists pin what is drawn, and a report draws
+    // nothing. `callsBeforeReport` holds how many calls came before each, `boardsAtReport` the board.
+    void ReportTurn(const TurnReport& report) override;
 
     void clear();
 
@@ -44,6 +47,9 @@ public:
     std::vector<std::string> calls;
     std::vector<std::vector<std::string>> repaintedBoards;
     std::vector<std::string> inconsistencies;
+    std::vector<TurnReport> reports;
+    std::vector<std::size_t> callsBeforeReport;
+    std::vector<std::vector<std::string>> boardsAtReport;
 
 private:
     void checkBoard(const std::string& during);
@@ -115,3 +121,10 @@ protected:
 };
 
 } // namespace pellora::test
+
+namespace pellora {
+
+// A report as the cells of its lines and its new balls, for the messages of failed expectations.
+void PrintTo(const TurnReport& report, std::ostream* out);
+
+} // namespace pellora
