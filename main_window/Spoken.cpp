@@ -36,12 +36,16 @@ QString linesWords(const std::vector<int>& runs) {
 } // namespace
 
 QString TForm1::cellWords(int col, int row) const {
+    return cellContentWords(col, row) + QStringLiteral(", ") + placeWords(col, row);
+}
+
+QString TForm1::cellContentWords(int col, int row) const {
     if (Occupied[col][row] != 1) {
-        return QStringLiteral("empty, ") + placeWords(col, row);
+        return QStringLiteral("empty");
     }
     const bool picked = Selected && SelCol == col && SelRow == row;
-    return ballWords(Balls[col][row]->Color) + (picked ? QStringLiteral(", picked, ") : QStringLiteral(", ")) +
-           placeWords(col, row);
+    return picked ? QStringLiteral("%1, picked").arg(ballWords(Balls[col][row]->Color))
+                  : ballWords(Balls[col][row]->Color);
 }
 
 void TForm1::noteBoardChanges() {
