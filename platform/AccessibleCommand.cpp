@@ -7,7 +7,8 @@ namespace pellora {
 AccessibleCommandPicture::AccessibleCommandPicture(TImage* picture) : AccessiblePicture(picture) {}
 
 QStringList AccessibleCommandPicture::keyBindingsForAction(const QString& actionName) const {
-    if (actionName != pressAction() || !actionNames().contains(actionName) || picture()->Shortcut().isEmpty()) {
+    if (actionName != pressAction() || !actionNames().contains(actionName) ||
+        picture()->Shortcut().isEmpty()) {
         return {};
     }
     // Qt joins the entries with ";" into the one binding the bus carries. Orca 43 says only the third

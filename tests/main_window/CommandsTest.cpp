@@ -279,8 +279,8 @@ TEST_F(Commands, TabReachesTheCommandsAfterTheBoxesAndReturnOrSpaceOnOneIsItsCli
     SetBoard(PlainBoard);
     form->DrawGrid1->setFocus();
     const QImage restartUnfocused = Grab(*form->Image2);
-    const std::vector<QWidget*> order{form->Edit1, form->Edit2, form->Image2, form->Image3, form->Image4,
-                                      form->DrawGrid1};
+    const std::vector<QWidget*> order{form->Edit1,  form->Edit2,  form->Image2,
+                                      form->Image3, form->Image4, form->DrawGrid1};
     for (QWidget* next : order) {
         SCOPED_TRACE(next->accessibleName().toStdString());
         PressKey(Qt::Key_Tab);

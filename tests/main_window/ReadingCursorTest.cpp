@@ -138,7 +138,8 @@ TEST_F(ReadingCursor, ASurveyOfEveryCellChangesNoGameStateAndLeavesEveryPixelOnc
     }
     EXPECT_EQ(cellsSeen, BoardSize * BoardSize);
     EXPECT_EQ(gameState(), state);
-    EXPECT_TRUE(events.Announcements().empty()) << "the cursor's cells are told as the focus, nothing is said";
+    EXPECT_TRUE(events.Announcements().empty())
+        << "the cursor's cells are told as the focus, nothing is said";
     EXPECT_EQ(events.OfType(QAccessible::Focus).size(), static_cast<std::size_t>(BoardSize * BoardSize))
         << "each cell told once as the cursor reaches it";
 
@@ -217,7 +218,8 @@ TEST_F(ReadingCursor, AltReturnPlaysTheCellUnderTheCursorExactlyAsAPress) {
             }
             TicksToLand();
             QCoreApplication::processEvents();
-            seen.push_back({gameState(), events.Announcements(), GrabBoard(), form->DrawGrid1->CurrentCell()});
+            seen.push_back(
+                {gameState(), events.Announcements(), GrabBoard(), form->DrawGrid1->CurrentCell()});
             EXPECT_EQ(form->DrawGrid1->ReadingCell(), form->DrawGrid1->CurrentCell());
         }
         return seen;

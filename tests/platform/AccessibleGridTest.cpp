@@ -214,21 +214,48 @@ TEST_F(AccessibleGridTest, TheFocusFollowsTheReadingCursorWhileTheCurrentCellSta
         GridCell selected;
     };
     const Step steps[] = {
-        {"Alt+Right", [&] { QTest::keyClick(grid, Qt::Key_Right, Qt::AltModifier); }, GridCell{2, 1}, {2, 1}, {1, 1}},
-        {"Alt+Ctrl+End", [&] { QTest::keyClick(grid, Qt::Key_End, Qt::AltModifier | Qt::ControlModifier); },
-         GridCell{4, 2}, {4, 2}, {1, 1}},
-        {"Alt+Down at the edge", [&] { QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier); }, std::nullopt,
-         {4, 2}, {1, 1}},
-        {"a plain key that leads nowhere joins them", [&] { QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier); },
-         GridCell{1, 1}, {1, 1}, {1, 1}},
-        {"Alt+Home", [&] { QTest::keyClick(grid, Qt::Key_Home, Qt::AltModifier); }, GridCell{0, 1}, {0, 1}, {1, 1}},
-        {"Alt+Return selects it", [&] { QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier); }, GridCell{0, 1},
-         {0, 1}, {0, 1}},
-        {"Alt+Page Up", [&] { QTest::keyClick(grid, Qt::Key_PageUp, Qt::AltModifier); }, GridCell{0, 0}, {0, 0},
+        {"Alt+Right",
+         [&] { QTest::keyClick(grid, Qt::Key_Right, Qt::AltModifier); },
+         GridCell{2, 1},
+         {2, 1},
+         {1, 1}},
+        {"Alt+Ctrl+End",
+         [&] { QTest::keyClick(grid, Qt::Key_End, Qt::AltModifier | Qt::ControlModifier); },
+         GridCell{4, 2},
+         {4, 2},
+         {1, 1}},
+        {"Alt+Down at the edge",
+         [&] { QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier); },
+         std::nullopt,
+         {4, 2},
+         {1, 1}},
+        {"a plain key that leads nowhere joins them",
+         [&] { QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier); },
+         GridCell{1, 1},
+         {1, 1},
+         {1, 1}},
+        {"Alt+Home",
+         [&] { QTest::keyClick(grid, Qt::Key_Home, Qt::AltModifier); },
+         GridCell{0, 1},
+         {0, 1},
+         {1, 1}},
+        {"Alt+Return selects it",
+         [&] { QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier); },
+         GridCell{0, 1},
+         {0, 1},
+         {0, 1}},
+        {"Alt+Page Up",
+         [&] { QTest::keyClick(grid, Qt::Key_PageUp, Qt::AltModifier); },
+         GridCell{0, 0},
+         {0, 0},
          {0, 1}},
         {"a press on the current cell joins them",
-         [&] { QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({0, 1}).center()); }, GridCell{0, 1},
-         {0, 1}, {0, 1}},
+         [&] {
+             QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({0, 1}).center());
+         },
+         GridCell{0, 1},
+         {0, 1},
+         {0, 1}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -242,7 +269,8 @@ TEST_F(AccessibleGridTest, TheFocusFollowsTheReadingCursorWhileTheCurrentCellSta
             EXPECT_EQ(placeOf(events.All()[0].target), step.told);
         }
         EXPECT_EQ(placeOf(table()->focusChild()), step.focused);
-        EXPECT_EQ(table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{cell(step.selected)});
+        EXPECT_EQ(table()->tableInterface()->selectedCells(),
+                  QList<QAccessibleInterface*>{cell(step.selected)});
         for (int row = 0; row < Rows; ++row) {
             for (int col = 0; col < Cols; ++col) {
                 const GridCell at{col, row};

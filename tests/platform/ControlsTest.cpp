@@ -3,8 +3,8 @@
 #include "platform/Bevel.h"
 #include "platform/Edit.h"
 #include "platform/FocusRect.h"
-#include "platform/core/Failure.h"
 #include "platform/Image.h"
+#include "platform/core/Failure.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
@@ -99,9 +99,12 @@ TEST(Image, ACommandIsReachedByTabAloneAndShowsItsFocusOnlyWhileItHasIt) {
     const QImage focused = testing::Grab(*w.command);
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
-            const bool frame = x < FocusFrameWidth || y < FocusFrameWidth || x >= focused.width() - FocusFrameWidth ||
+            const bool frame = x < FocusFrameWidth || y < FocusFrameWidth ||
+                               x >= focused.width() - FocusFrameWidth ||
                                y >= focused.height() - FocusFrameWidth;
-            const QRgb expected = !frame ? unfocused.pixel(x, y) : (x + y) % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            const QRgb expected = !frame             ? unfocused.pixel(x, y)
+                                  : (x + y) % 2 == 0 ? qRgb(0, 0, 0)
+                                                     : qRgb(255, 255, 255);
             ASSERT_EQ(focused.pixel(x, y), expected) << x << "," << y;
         }
     }

@@ -62,7 +62,8 @@ TEST(GameOverWindow, ReturnEnterOrSpaceClosesItAndOtherKeysDoNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ModalResult result = PlayModal(*form, [&c](TForm4& gameOver) {
-            QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &gameOver;
+            QWidget* target =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &gameOver;
             for (const QKeyCombination other : {Qt::ALT | Qt::Key_Return, Qt::SHIFT | Qt::Key_Space,
                                                 QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Q)}) {
                 QTest::keyClick(target, other.key(), other.keyboardModifiers());

@@ -91,7 +91,8 @@ TEST_F(SplashWindow, CountsADoubleClickOnce) {
 // A key as the window system delivers it to the splash, which has no focused control.
 void pressKey(TForm2& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
-    QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form, &press);
+    QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form,
+                            &press);
 }
 
 TEST_F(SplashWindow, ReturnEnterAndSpaceEachClickThePictureAndOtherKeysDoNothing) {
