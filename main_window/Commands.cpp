@@ -1,4 +1,4 @@
-// The three command pictures of the main window: restart, help and quit.
+// The three command pictures of the main window: restart, help and quit, each also clicked by its key.
 //
 // Restart and quit ask first; while the question is open the timers keep ticking, so a move under way
 // may land (and even end the game) behind it. The answer is acted on when the question closes, over
@@ -18,6 +18,13 @@ bool playerConfirms(const char* question) {
 }
 
 } // namespace
+
+void TForm1::giveCommandsKeys() {
+    // The keys desktop games give these commands, so that a player who knows one game knows them here.
+    Image2->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Image3->SetShortcut(QKeySequence(Qt::Key_F1));
+    Image4->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
 
 void TForm1::Image2Click() {
     // A restart drops the current score unsaved, even one above the record.

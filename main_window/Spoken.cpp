@@ -87,12 +87,16 @@ QStringList landingWords(const TurnReport& landing, const std::optional<QString>
 } // namespace
 
 QString TForm1::cellWords(int col, int row) const {
+    return cellContentWords(col, row) + QStringLiteral(", ") + placeWords(col, row);
+}
+
+QString TForm1::cellContentWords(int col, int row) const {
     if (Occupied[col][row] != 1) {
-        return QStringLiteral("empty, ") + placeWords(col, row);
+        return QStringLiteral("empty");
     }
     const bool picked = Selected && SelCol == col && SelRow == row;
-    return ballWords(Balls[col][row]->Color) + (picked ? QStringLiteral(", picked, ") : QStringLiteral(", ")) +
-           placeWords(col, row);
+    return picked ? QStringLiteral("%1, picked").arg(ballWords(Balls[col][row]->Color))
+                  : ballWords(Balls[col][row]->Color);
 }
 
 void TForm1::noteRecord(const std::string& text) {

@@ -110,9 +110,14 @@ void TForm1::buildLayout() {
     DrawGrid1->SetColor(Unit1Layout::Maroon);
     Edit1 = makeBox(this, Unit1Layout::ScoreLayoutText, Unit1Layout::Edit1Rect);
     Edit2 = makeBox(this, Unit1Layout::RecordLayoutText, Unit1Layout::Edit2Rect);
+    // The commands last, so that Tab from the board still comes to the score first.
     setTabOrder(DrawGrid1, Edit1);
     setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Image2);
+    setTabOrder(Image2, Image3);
+    setTabOrder(Image3, Image4);
     nameForScreenReaders();
+    giveCommandsKeys();
     // First in the tab order, the board has the focus whenever the window becomes active.
     DrawGrid1->setFocus();
 
@@ -182,6 +187,7 @@ void TForm1::connectHandlers() {
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
     Image4->OnClick = [this] { Image4Click(); };
+    connectReadingKeys();
 }
 
 void TForm1::FormCreate() {

@@ -8,8 +8,9 @@
 //   Unit1Layout.h     every position, size, colour and text of the layout
 //   Play.cpp          the picks on the board and the two animation timers, forwarded to rules/Pick.cpp
 //   BoardView.cpp     the cells painted from the model, and the view operations the rules call
-//   Commands.cpp      the three command pictures: restart, help, quit
+//   Commands.cpp      the three command pictures: restart, help, quit, and their keys
 //   Spoken.cpp        what the board's cells and each turn say to screen readers
+//   Reading.cpp       the board's rows and columns read out, at the reading cursor
 //   PictureSet.h      the pictures of the Images folder, lent to the rules for the cells, with their
 //                     stand-ins (StandInPictures.h); the wall and command pictures built into the
 //                     program (EmbeddedPictures.h)
@@ -97,6 +98,8 @@ private:
     void Image2Click();
     void Image3Click();
     void Image4Click();
+    // Ctrl+N, F1 and Ctrl+Q click the command pictures from anywhere in the window.
+    void giveCommandsKeys();
 
     void buildLayout();
     // The pictures stored with the program. Nothing of them can fail, and the player sees them only
@@ -112,6 +115,8 @@ private:
     // A cell in words: "empty" or its ball ("red ball, heart", and "picked" for the picked one), then
     // where it is, counted from 1.
     QString cellWords(int col, int row) const;
+    // What a cell holds, in the words of cellWords without its place.
+    QString cellContentWords(int col, int row) const;
     // What the status picture now shows, with the landing and the record not yet said, said once.
     void announceStatus(StatusPicture picture);
     // Says the landing not yet said, a new record and `closing`, in one sentence, when the window is
@@ -123,6 +128,14 @@ private:
 
     std::optional<TurnReport> landing_; // the last landing, until it is said
     std::optional<QString> newRecord_;  // the record box's new text, until it is said
+
+    // ---- Reading the board (Reading.cpp) ----
+    // Alt+R and Alt+C on the board say the reading cursor's row or column.
+    void connectReadingKeys();
+    // A row or a column in one sentence, each ball with its place and each run of empty cells once:
+    // "Row 3: red ball, heart, column 2; empty to column 9."
+    QString rowWords(int row) const;
+    QString columnWords(int col) const;
     std::optional<StatusPicture> saidStatus_;
     TAnnouncer announcer_{this};
 

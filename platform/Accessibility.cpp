@@ -1,5 +1,6 @@
 #include "platform/Accessibility.h"
 
+#include "platform/AccessibleCommand.h"
 #include "platform/AccessibleControls.h"
 #include "platform/AccessibleGrid.h"
 
@@ -19,7 +20,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
         return new AccessibleBox(box);
     }
     if (auto* picture = qobject_cast<TImage*>(object)) {
-        return new AccessiblePicture(picture);
+        // Every picture: a shortcut may be given after its object is made.
+        return new AccessibleCommandPicture(picture);
     }
     if (auto* form = qobject_cast<TForm*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);

@@ -70,7 +70,7 @@ QAccessibleInterface* AccessibleGrid::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* AccessibleGrid::focusChild() const {
-    return Cell(grid()->CurrentCell());
+    return Cell(grid()->ReadingCell());
 }
 
 void* AccessibleGrid::interface_cast(QAccessible::InterfaceType type) {
@@ -129,9 +129,10 @@ QAccessible::State AccessibleGridCell::state() const {
     }
     state.focusable = true;
     state.selectable = true;
-    const bool current = grid_->CurrentCell() == cell_;
-    state.selected = current;
-    state.focused = current && grid_->hasFocus();
+    state.selected = grid_->CurrentCell() == cell_;
+    // The reading cursor's cell, which is the current cell unless the player reads elsewhere: a
+    // magnifier and a screen reader follow what the player is looking at.
+    state.focused = grid_->ReadingCell() == cell_ && grid_->hasFocus();
     state.invisible = !grid_->isVisible();
     return state;
 }

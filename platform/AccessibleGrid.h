@@ -21,7 +21,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    // The current cell: where the keys move from, and what a screen reader speaks.
+    // The reading cursor's cell (the current cell unless the player reads elsewhere): what a screen
+    // reader speaks and a magnifier shows.
     QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 

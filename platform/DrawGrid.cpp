@@ -95,6 +95,28 @@ void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), surface_);
+    // Over the copy, never into the surface: when the cursor leaves, a copy of the surface is all it
+    // takes to give the cell back exactly as its owner painted it, with nothing of the game redrawn.
+    if (reading_ != current_ && event->region().intersects(CellRect(reading_))) {
+        paintRing(painter);
+    }
+}
+
+void TDrawGrid::paintRing(QPainter& painter) const {
+    const auto frame = [&painter](const QRect& outer, int width, QColor color) {
+        painter.fillRect(outer.left(), outer.top(), outer.width(), width, color);
+        painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, color);
+        painter.fillRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width, color);
+        painter.fillRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width,
+                         color);
+    };
+    const QRect cell = CellRect(reading_);
+    constexpr int Band = RingBandWidth;
+    constexpr int Edge = RingEdgeWidth;
+    // Dark edges around a light band: on a dark ball the band stands out, on a light one the edges do.
+    frame(cell, Edge, RingEdgeColor);
+    frame(cell.adjusted(Edge, Edge, -Edge, -Edge), Band, RingColor);
+    frame(cell.adjusted(Edge + Band, Edge + Band, -Edge - Band, -Edge - Band), Edge, RingEdgeColor);
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {
@@ -142,12 +164,12 @@ void TDrawGrid::CheckCellWords() {
     }
 }
 
-void TDrawGrid::tellCurrentCellFocused() {
+void TDrawGrid::tellReadingCellFocused() {
     if (!QAccessible::isActive() || !hasFocus()) {
         return;
     }
     if (auto* table = dynamic_cast<AccessibleGrid*>(QAccessible::queryAccessibleInterface(this))) {
-        QAccessibleEvent event(table->Cell(current_), QAccessible::Focus);
+        QAccessibleEvent event(table->Cell(reading_), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -157,13 +179,33 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event) {
-    const std::optional<GridCell> target = keyTarget(*event);
+    // Shift changes nothing here, and keypad arrows are arrows.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool reading = modifiers.testFlag(Qt::AltModifier);
+    const Qt::KeyboardModifiers rest = modifiers & ~Qt::AltModifier;
+    const bool control = rest == Qt::ControlModifier;
+    if (rest != Qt::NoModifier && !control) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The reading cursor acts with Alt+Return: every key of the reading cursor has Alt, so the hand
+    // that holds it walks and acts without letting go, and plain Return, which the board has never
+    // taken, still goes on to the window as it always has.
+    if (reading && !control && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        selectCell(reading_);
+        return;
+    }
+    const std::optional<GridCell> target = keyTarget(event->key(), control, reading ? reading_ : current_);
     if (!target) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (*target != current_) {
+    if (reading) {
+        moveReadingCursor(*target);
+    } else if (*target != current_) {
         selectCell(*target);
+    } else if (joinReadingCursor()) {
+        tellReadingCellFocused();
     }
 }
 
@@ -171,7 +213,7 @@ void TDrawGrid::focusInEvent(QFocusEvent* event) {
     InvalidateCell(current_);
     QWidget::focusInEvent(event);
     // Qt tells of the grid's focus after this handler; the cell the keys start from follows it.
-    QTimer::singleShot(0, this, [this] { tellCurrentCellFocused(); });
+    QTimer::singleShot(0, this, [this] { tellReadingCellFocused(); });
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event) {
@@ -179,17 +221,11 @@ void TDrawGrid::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-std::optional<GridCell> TDrawGrid::keyTarget(const QKeyEvent& event) const {
-    // Shift changes nothing here, and keypad arrows are arrows.
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    const bool control = modifiers == Qt::ControlModifier;
-    if (modifiers != Qt::NoModifier && !control) {
-        return std::nullopt;
-    }
+std::optional<GridCell> TDrawGrid::keyTarget(int key, bool control, GridCell from) const {
     const int lastCol = colCount_ - 1;
     const int lastRow = rowCount_ - 1;
-    GridCell cell = current_;
-    switch (event.key()) {
+    GridCell cell = from;
+    switch (key) {
     case Qt::Key_Left:
         cell.col = control ? 0 : std::max(cell.col - 1, 0);
         break;
@@ -238,9 +274,29 @@ void TDrawGrid::selectCell(GridCell cell) {
     InvalidateCell(current_);
     current_ = cell;
     InvalidateCell(current_);
-    if (moved) {
-        tellCurrentCellFocused();
+    const bool joined = joinReadingCursor();
+    if (moved || joined) {
+        tellReadingCellFocused();
     }
+}
+
+void TDrawGrid::moveReadingCursor(GridCell cell) {
+    if (cell == reading_) {
+        return;
+    }
+    update(CellRect(reading_));
+    reading_ = cell;
+    update(CellRect(reading_));
+    tellReadingCellFocused();
+}
+
+bool TDrawGrid::joinReadingCursor() {
+    if (reading_ == current_) {
+        return false;
+    }
+    update(CellRect(reading_));
+    reading_ = current_;
+    return true;
 }
 
 void TDrawGrid::ensureSurface() {

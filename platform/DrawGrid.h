@@ -8,6 +8,13 @@
 // Assistive technologies see the grid as a table of its cells (platform/AccessibleGrid.h). The grid
 // knows nothing of what its cells show: it asks OnCellWords for each cell's words, as it asks
 // OnDrawCell for its paint, and tells them when the current cell moves and when words change.
+//
+// Beside the current cell the grid has a reading cursor, which the keys with Alt move as the plain
+// keys move the current cell. It selects nothing: it only reads. Assistive technologies follow it as
+// the keyboard focus's cell; Alt+Return selects the cell under it as a press would. Whenever the
+// current cell moves or is pressed, and at every plain key the grid handles, the reading cursor joins
+// it again. While the two stand apart the reading cursor is drawn as a ring over its cell, on the
+// screen only: the surface, and every cell's paint, never see it.
 #pragma once
 
 #include "platform/core/CellGeometry.h"
@@ -50,6 +57,15 @@ public:
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
     GridCell CurrentCell() const { return current_; }
+    // The reading cursor: the current cell unless keys with Alt have moved it apart.
+    GridCell ReadingCell() const { return reading_; }
+
+    // The ring that marks the reading cursor apart from the current cell, inside the cell's own pixels:
+    // a band of RingColor between two edges of RingEdgeColor, which stands out on any picture.
+    static constexpr int RingEdgeWidth = 2;
+    static constexpr int RingBandWidth = 3;
+    static constexpr QColor RingEdgeColor{0, 0, 0};
+    static constexpr QColor RingColor{255, 255, 0};
 
     // The cell's own pixels, without the lines: (Pitch·col, Pitch·row), CellSize wide and high.
     static QRect CellRect(GridCell cell);
@@ -98,18 +114,25 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double-click selects nothing.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Arrows, Home, End, Page Up, Page Down and their Ctrl forms, with or without Shift.
+    // Arrows, Home, End, Page Up, Page Down and their Ctrl forms, with or without Shift, move the
+    // current cell; with Alt they move the reading cursor. Alt+Return (or Enter) selects the reading
+    // cursor's cell. Every other key goes on to the parent.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // The cell a key leads to from the current cell; nothing for a key the grid does not handle.
-    std::optional<GridCell> keyTarget(const QKeyEvent& event) const;
+    // The cell a moving key leads to from `from`, Ctrl given as `control`; nothing for another key.
+    std::optional<GridCell> keyTarget(int key, bool control, GridCell from) const;
     void selectCell(GridCell cell);
-    // Assistive technologies follow the keyboard focus onto the current cell: when it moves, and when
-    // the grid gets the focus.
-    void tellCurrentCellFocused();
+    // Moves the reading cursor; its ring goes with it, and assistive technologies hear of its cell.
+    void moveReadingCursor(GridCell cell);
+    // Puts the reading cursor back on the current cell; true when it had to move.
+    bool joinReadingCursor();
+    // Assistive technologies follow the keyboard focus onto the reading cursor's cell: when it moves,
+    // and when the grid gets the focus.
+    void tellReadingCellFocused();
+    void paintRing(QPainter& painter) const;
     void ensureSurface();
     // By value: the region is often a part of dirty_, which this changes.
     void paintCells(QRegion region);
@@ -120,6 +143,7 @@ private:
     int colCount_;
     int rowCount_;
     GridCell current_;
+    GridCell reading_;
     bool defaultDrawing_ = true;
     QColor color_ = Qt::white;
     QImage surface_;

@@ -51,4 +51,15 @@ void InvertFocusRect(QImage& surface, const QRect& rect, const QRegion& clip) {
     }
 }
 
+void PaintFocusFrame(QPainter& painter, const QRect& rect) {
+    const QRect inner = rect.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (!inner.contains(x, y)) {
+                painter.fillRect(x, y, 1, 1, (x + y) % 2 == 0 ? Qt::black : Qt::white);
+            }
+        }
+    }
+}
+
 } // namespace pellora

@@ -1,10 +1,13 @@
 #include "platform/Image.h"
 
 #include "platform/Accessibility.h"
+#include "platform/FocusRect.h"
 #include "platform/Guarded.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
 namespace pellora {
@@ -12,6 +15,25 @@ namespace pellora {
 TImage::TImage(QWidget* parent, ImageFit fit) : QWidget(parent), fit_(fit) {
     InstallAccessibleInterfaces();
     RenewAccessibleObject(this);
+}
+
+void TImage::SetButton(bool button) {
+    button_ = button;
+    // Tab only: a player who clicks the picture leaves the focus where it was, on the board.
+    setFocusPolicy(button ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TImage::SetShortcut(const QKeySequence& keys) {
+    if (shortcut_ == nullptr) {
+        shortcut_ = new QShortcut(this);
+        shortcut_->setContext(Qt::WindowShortcut);
+        connect(shortcut_, &QShortcut::activated, this, [this] { Click(); });
+    }
+    shortcut_->setKey(keys);
+}
+
+QKeySequence TImage::Shortcut() const {
+    return shortcut_ != nullptr ? shortcut_->key() : QKeySequence();
 }
 
 void TImage::SetPicture(const TBitmap& picture) {
@@ -41,14 +63,16 @@ void TImage::showPicture() {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.Empty()) {
-        return;
-    }
     QPainter painter(this);
-    if (fit_ == ImageFit::Stretch) {
-        painter.drawImage(rect(), picture_.Image());
-    } else {
-        picture_.Draw(painter, QPoint(0, 0));
+    if (!picture_.Empty()) {
+        if (fit_ == ImageFit::Stretch) {
+            painter.drawImage(rect(), picture_.Image());
+        } else {
+            picture_.Draw(painter, QPoint(0, 0));
+        }
+    }
+    if (hasFocus()) {
+        PaintFocusFrame(painter, rect());
     }
 }
 
@@ -78,6 +102,30 @@ void TImage::Click() {
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool clickKey =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!button_ || !clickKey || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key is one click: the repeats would open the command's window again behind it.
+    if (!event->isAutoRepeat()) {
+        Click();
+    }
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace pellora

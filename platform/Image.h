@@ -5,9 +5,12 @@
 
 #include "platform/Bitmap.h"
 
+#include <QKeySequence>
 #include <QWidget>
 #include <functional>
 #include <string>
+
+class QShortcut;
 
 namespace pellora {
 
@@ -28,9 +31,15 @@ public:
     const TBitmap& Picture() const { return picture_; }
     ImageFit Fit() const { return fit_; }
 
-    // A picture that is a command: assistive technologies see a button.
-    void SetButton(bool button) { button_ = button; }
+    // A picture that is a command: assistive technologies see a button, Tab reaches it (a press does
+    // not give it the focus), it shows a focus rectangle while it has the focus, and Space, Return or
+    // Enter on it clicks it.
+    void SetButton(bool button);
     bool IsButton() const { return button_; }
+    // `keys` click the picture wherever the focus is in its window, while that window is active; they
+    // are told to assistive technologies as the shortcut of its Press. Empty keys: none.
+    void SetShortcut(const QKeySequence& keys);
+    QKeySequence Shortcut() const;
     // What a click does: OnClick, guarded.
     void Click();
 
@@ -43,6 +52,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // A stretched picture covers the whole control with opaque pixels, so nothing behind it need be
@@ -51,6 +63,7 @@ private:
 
     TBitmap picture_;
     ImageFit fit_;
+    QShortcut* shortcut_ = nullptr;
     bool leftPressed_ = false;
     bool button_ = false;
 };

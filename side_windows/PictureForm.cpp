@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStringList>
 
 namespace pellora {
@@ -58,6 +59,20 @@ void TPictureForm::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && pictureUnsaid_) {
         announcePicture();
+    }
+}
+
+void TPictureForm::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool clickKey =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (!clickKey || modifiers != Qt::NoModifier) {
+        TForm::keyPressEvent(event);
+        return;
+    }
+    // A key held down repeats: the splash would run through the tutorial unread.
+    if (!event->isAutoRepeat()) {
+        Image1->Click();
     }
 }
 

@@ -1,5 +1,6 @@
 // TPictureForm: a borderless window that is one picture in a raised panel, closed or advanced by a
-// click on the picture. The splash and the game-over window are both made this way.
+// click on the picture, or by Return, Enter or Space, which click it. The splash and the game-over
+// window are both made this way.
 #pragma once
 
 #include "platform/Announcer.h"
@@ -37,6 +38,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Return, Enter and Space without modifiers click the picture, once for each press of the key.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void announcePicture();

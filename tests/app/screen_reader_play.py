@@ -335,6 +335,174 @@ def makes_line(rows, col, row, colour):
     return False
 
 
+# ---- keys alone: the side windows, the commands and the reading cursor ---------------------------
+
+# What the measures of play by keys came to, printed with the result.
+measures = {}
+
+
+def board_pixels(cells):
+    """The board's pixels as the X server has them on the screen, row by row, from the game's word
+    for its cells' place (left, top, size, pitch) in the main window."""
+    import gi
+    gi.require_version("Gdk", "3.0")
+    from gi.repository import Gdk
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.process.pid),
+                             "--name", "^Pellora$"], capture_output=True, text=True).stdout.split()
+    if len(window) != 1:
+        raise Failed(f"not one window named Pellora on the screen but {window}")
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window[0]],
+        capture_output=True, text=True).stdout.split())
+    left, top, _, pitch = cells
+    root = Gdk.get_default_root_window()
+    shot = Gdk.pixbuf_get_from_window(root, left + int(geometry["X"]), top + int(geometry["Y"]),
+                                      9 * pitch, 9 * pitch)
+    if shot is None:
+        raise Failed("the screen could not be read")
+    return shot.get_pixels()
+
+
+def reading_keys_to(start, goal):
+    """The reading keys that walk the reading cursor from `start` to `goal`, (col, row) each: the
+    fewest a player needs, with Home, End, Page Up and Page Down where they save steps."""
+    keys = []
+    col, row = start
+    goal_col, goal_row = goal
+    if abs(goal_col - col) > goal_col:
+        keys.append("alt+Home")
+        col = 0
+    elif abs(goal_col - col) > 8 - goal_col:
+        keys.append("alt+End")
+        col = 8
+    if abs(goal_row - row) > goal_row:
+        keys.append("alt+Prior")
+        row = 0
+    elif abs(goal_row - row) > 8 - goal_row:
+        keys.append("alt+Next")
+        row = 8
+    keys += ["alt+Right" if goal_col > col else "alt+Left"] * abs(goal_col - col)
+    keys += ["alt+Down" if goal_row > row else "alt+Up"] * abs(goal_row - row)
+    return keys
+
+
+def side_window_by_return(speech, what, *expected):
+    """Return on the window that has the keys, as a click on its picture."""
+    return speech.after(f"Return on {what}", lambda: key("Return"), *expected)
+
+
+def commands_by_keys(speech, window, board):
+    """Tab to each command, where Orca says its shortcut with its name; then help by F1, restart and
+    quit by Ctrl+N and Ctrl+Q, each question refused with Escape: the board stays as it was."""
+    rows = Turn(window, board).rows
+    speech.after("Tab to the score", lambda: key("Tab"), "Score")
+    for name, shortcut in (("Record", None), ("Restart", "Ctrl+N"), ("Help", "F1"), ("Quit", "Ctrl+Q")):
+        speech.after(f"Tab to {name}", lambda: key("Tab"), name, *([shortcut] if shortcut else []))
+    speech.after("Tab back to the board", lambda: key("Tab"), "row")
+    if focused_cell(board) is None:
+        raise Failed("Tab around the window did not come back to the board's current cell")
+
+    speech.after("F1", lambda: key("F1"), "Help")
+    help_window = wait_until("help window after F1", lambda: window_showing(
+        lambda w: find(w, lambda a: a.name == "Help for the game:")))
+    ok = find(help_window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    speech.after("the help's button", lambda: press(ok), "Pellora")
+    wait_until("the help window gone after F1",
+               lambda: window_showing(lambda w: w.name == help_window.name) is None)
+    for keys, asked in (("ctrl+n", "restart"), ("ctrl+q", "quit")):
+        speech.after(keys, lambda: key(keys), "Confirm", asked)
+        question = wait_until(f"question after {keys}", lambda: window_showing(
+            lambda w: w.getRole() == pyatspi.ROLE_DIALOG and w.name == "Confirm"))
+        if asked not in all_words(question).lower():
+            raise Failed(f"the question after {keys} reads {all_words(question)!r}")
+        key("Escape")
+        wait_until(f"the question after {keys} gone",
+                   lambda: window_showing(lambda w: w.name == "Confirm") is None)
+    settled(window, board, "the commands by keys, refused", rows=rows)
+
+
+def row_sentence(rows, row):
+    """What Alt+R says of a row: each ball with its column, each run of empty cells once."""
+    parts, col = [], 0
+    while col < 9:
+        if rows[row][col] != ".":
+            parts.append(f"{cell_words.said[rows[row][col]]}, column {col + 1}")
+            col += 1
+            continue
+        last = col
+        while last + 1 < 9 and rows[row][last + 1] == ".":
+            last += 1
+        parts.append(f"empty, column {last + 1}" if last == col else f"empty to column {last + 1}")
+        col = last + 1
+    return f"Row {row + 1}: " + "; ".join(parts) + "."
+
+
+def reading_survey(speech, window, board, cells):
+    """The whole board read with the reading keys alone: row by row with Alt+R, then every cell with
+    Alt and the arrows, to and fro, and the cursor brought back to the current cell. Orca says each
+    row and the last cell; nothing of the game changes, and the board's pixels are as they were."""
+    turn = Turn(window, board)
+    current = wait_until("the current cell", lambda: focused_cell(board))
+    pixels = board_pixels(cells)
+
+    # Row by row, from the top, each row said before the next key: the seconds from the first key to
+    # the last row said.
+    started = time.monotonic()
+    for row in range(9):
+        keys = ["alt+ctrl+Home"] if row == 0 else ["alt+Down"]
+        speech.after(f"the reading cursor to row {row + 1} and Alt+R", lambda: key(*keys, "alt+r"),
+                     row_sentence(turn.rows, row).rstrip("."))
+    said_at = [at for at, text in speech.all() if "row 9:" in text.lower()]
+    measures["seconds to read the board by rows"] = round(said_at[-1] - started, 1)
+
+    # Then cell by cell, to and fro, at a brisk player's pace, and back to the current cell: the ring
+    # shows on the screen while the cursor is apart, and leaves no pixel behind.
+    walk = ["alt+ctrl+Home"]
+    for row in range(9):
+        walk += ["alt+Right" if row % 2 == 0 else "alt+Left"] * 8
+        if row < 8:
+            walk.append("alt+Down")
+    speech.after("every cell with the reading keys",
+                 lambda: subprocess.run(["xdotool", "key", "--delay", "100", *walk], check=True),
+                 "row 9, column 9")
+    if focused_cell(board) != (8, 8):
+        raise Failed(f"the focus is on {focused_cell(board)} after the survey, not on the last cell")
+    if current != (8, 8):
+        if board_pixels(cells) == pixels:
+            raise Failed("the reading cursor apart from the current cell shows nowhere on the screen")
+        back = reading_keys_to((8, 8), current)
+        speech.after("the reading cursor back", lambda: key(*back),
+                     f"row {current[1] + 1}, column {current[0] + 1}")
+    after = Turn(window, board)
+    if (after.rows, after.score, after.record, after.status) != \
+            (turn.rows, turn.score, turn.record, turn.status):
+        raise Failed("the survey changed the game")
+    wait_until("the board's pixels as they were before the survey", lambda: board_pixels(cells) == pixels, 5)
+
+
+def reading_move(speech, window, board):
+    """A move made with the reading keys alone: to a ball, Alt+Return; to an empty cell it can reach,
+    Alt+Return. Counts the keys."""
+    turn = Turn(window, board)
+    start = wait_until("the current cell", lambda: focused_cell(board))
+    ball = next((c, r) for r in range(9) for c in range(9) if turn.rows[r][c] != ".")
+    goal = next(((c, r) for r in range(9) for c in range(9) if turn.rows[r][c] == "."
+                 and (c, r) != start and not makes_line(turn.rows, c, r, turn.rows[ball[1]][ball[0]])
+                 and abs(c - ball[0]) + abs(r - ball[1]) >= 6), None)
+    if goal is None:
+        raise Failed(f"no empty cell far from {ball} on\n  {board_text(turn.rows)}")
+    to_ball = reading_keys_to(start, ball) + ["alt+Return"]
+    speech.after("the reading keys onto a ball and Alt+Return", lambda: key(*to_ball), STATUS_PICKED)
+    settled(window, board, "a pick by the reading keys", status=STATUS_PICKED)
+    to_goal = reading_keys_to(ball, goal) + ["alt+Return"]
+    speech.after("the reading keys onto an empty cell and Alt+Return", lambda: key(*to_goal), "new balls")
+    colour = turn.rows[ball[1]][ball[0]]
+    settled(window, board, "a move by the reading keys")
+    if Turn(window, board).rows[goal[1]][goal[0]] != colour:
+        raise Failed(f"the ball moved by the reading keys is not on {goal}")
+    measures["keys for a move by the reading keys"] = len(to_ball) + len(to_goal)
+
+
 # ---- the play ----------------------------------------------------------------------------------
 
 def main_window():
@@ -434,10 +602,10 @@ def play(speech, folder):
     if "pellora" not in words(splash).lower():
         raise Failed(f"the splash does not name the game: {words(splash)!r}")
     speech.wait_for("click to continue")
-    said = speech.after("the splash's press", lambda: press(splash))
+    said = side_window_by_return(speech, "the splash")
     tutorial = wait_until("tutorial after the splash", picture_saying("1.", "2.", "3.", "4."))
     said_all(said, *re.findall(r"[1-4]\. [^.!?]*", words(tutorial)))
-    said = speech.after("the tutorial's press", lambda: press(tutorial))
+    said = side_window_by_return(speech, "the tutorial", "Board")
     said_all(said, "Pellora", "Board")
 
     window = wait_until("main window \"Pellora\"", main_window, START_WAIT)
@@ -512,10 +680,14 @@ def play(speech, folder):
     shown = all_words(game_over)
     if not re.search(r"\b10\b", shown):
         raise Failed(f"the game-over window does not give the score 10: {shown!r}")
-    speech.after("the game-over window's press", lambda: press(picture), STATUS_PICK)
+    side_window_by_return(speech, "the game-over window", STATUS_PICK)
     settled(window, board, "the new game", score="0", record="10")
     if sum(r.count(".") for r in Turn(window, board).rows) != 81 - 5:
         raise Failed("the new game does not start with five balls")
+
+    reading_survey(speech, window, board, cells)
+    reading_move(speech, window, board)
+    commands_by_keys(speech, window, board)
 
     # The help: both texts readable in full, closed with its button.
     speech.after("the help picture's press", lambda: press(command(window, "Help")), "Help")
@@ -575,8 +747,9 @@ def main():
         started = time.monotonic()
         play(speech, folder)
         print(f"in {time.monotonic() - started:.1f} s:", end=" ")
-        print("played: splash, tutorial, a line, three new balls, the end of a game, help, restart",
-              "refused, quit")
+        print("played: splash, tutorial, a line, three new balls, the end of a game, the board read",
+              "and a move made by the reading keys, the commands by keys, help, restart refused, quit")
+        print("measured:", ", ".join(f"{name} {value}" for name, value in measures.items()))
     except Failed as failure:
         print(f"FAILED: {failure}")
         status = 1

@@ -1,6 +1,6 @@
 // The three command pictures on a real main window, with the real help and game-over windows: the
 // answers to the question, a double click, a restart over a record or during a move, the help window
-// through its picture, and the end of a game shown from the move's tick.
+// through its picture, the end of a game shown from the move's tick, and the commands by their keys.
 #include "platform/MessageDialog.h"
 #include "platform/core/Random.h"
 #include "record/Record.h"
@@ -13,6 +13,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -20,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace pellora::testing {
 namespace {
@@ -177,6 +180,149 @@ TEST_F(Commands, RestartAndQuitActOnYesAloneAndLeaveTheGameAsItWasOtherwise) {
                 }
             }
         }
+    }
+}
+
+struct ShortcutCase {
+    const char* name;
+    QKeyCombination keys;
+    TImage* TForm1::*picture;
+    const char* question;  // the question asked; none: the help window opens
+    const char* announced; // the third key binding field screen readers read
+};
+
+const ShortcutCase Shortcuts[] = {
+    {"Ctrl+N", Qt::CTRL | Qt::Key_N, &TForm1::Image2, "Do you really want to restart game?", "<Control>n"},
+    {"F1", QKeyCombination(Qt::Key_F1), &TForm1::Image3, nullptr, "F1"},
+    {"Ctrl+Q", Qt::CTRL | Qt::Key_Q, &TForm1::Image4, "Do you really want to quit?", "<Control>q"},
+};
+
+void pressKeys(QKeyCombination keys) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
+}
+
+TEST_F(Commands, EachShortcutDoesWhatAClickOnItsPictureDoesWhereverTheFocusIsInTheWindow) {
+    TForm3 help;
+    form->SetHelpWindow(&help);
+    // A key goes to the focused widget first: none of them may keep the shortcut from the window.
+    const std::pair<const char*, std::function<QWidget*()>> focusPlaces[] = {
+        {"the board", [this] { return static_cast<QWidget*>(form->DrawGrid1); }},
+        {"the score box", [this] { return static_cast<QWidget*>(form->Edit1); }},
+        {"the record box", [this] { return static_cast<QWidget*>(form->Edit2); }},
+        {"the help picture", [this] { return static_cast<QWidget*>(form->Image3); }},
+        {"the quit picture", [this] { return static_cast<QWidget*>(form->Image4); }},
+    };
+    for (const ShortcutCase& shortcut : Shortcuts) {
+        const QStringList bindings = QAccessible::queryAccessibleInterface(form.get()->*shortcut.picture)
+                                         ->actionInterface()
+                                         ->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(bindings.value(2), QString::fromLatin1(shortcut.announced)) << shortcut.name;
+        for (const auto& [place, widget] : focusPlaces) {
+            SCOPED_TRACE(::testing::Message() << shortcut.name << " on " << place);
+            SetBoard(PlainBoard);
+            Pick(3, 3);
+            widget()->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(widget()->hasFocus());
+            const GameState before = State();
+
+            QString question;
+            bool helpShown = false;
+            if (shortcut.question != nullptr) {
+                PlayNextModal<TConfirmationDialog>([&](TConfirmationDialog& shown) {
+                    question = shown.QuestionLabel()->text();
+                    PressKey(Qt::Key_Escape);
+                });
+            } else {
+                PlayNextModal<TForm3>([&](TForm3& shown) {
+                    helpShown = &shown == &help;
+                    ClickThroughWindow(*shown.BitBtn1);
+                });
+            }
+            pressKeys(shortcut.keys);
+            QCoreApplication::processEvents();
+
+            if (shortcut.question != nullptr) {
+                EXPECT_EQ(question, shortcut.question);
+            } else {
+                EXPECT_TRUE(helpShown);
+            }
+            EXPECT_EQ(State(), before);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            EXPECT_TRUE(widget()->hasFocus()) << "the keys come back where they were";
+        }
+    }
+}
+
+TEST_F(Commands, AYesToAShortcutsQuestionActsAsAYesToTheClicksQuestion) {
+    SetBoard(PlainBoard);
+    SetScore(37);
+    form->DrawGrid1->setFocus();
+    PlayNextModal<TConfirmationDialog>([](TConfirmationDialog&) { PressKey(Qt::Key_Return); });
+    pressKeys(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(BallCount(), 5);
+    EXPECT_EQ(Score, 0);
+    EXPECT_TRUE(form->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    PlayNextModal<TConfirmationDialog>([](TConfirmationDialog&) { PressKey(Qt::Key_Return); });
+    pressKeys(Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Pictures().Released());
+}
+
+TEST_F(Commands, TabReachesTheCommandsAfterTheBoxesAndReturnOrSpaceOnOneIsItsClick) {
+    TForm3 help;
+    form->SetHelpWindow(&help);
+    SetBoard(PlainBoard);
+    form->DrawGrid1->setFocus();
+    const QImage restartUnfocused = Grab(*form->Image2);
+    const std::vector<QWidget*> order{form->Edit1,  form->Edit2,  form->Image2,
+                                      form->Image3, form->Image4, form->DrawGrid1};
+    for (QWidget* next : order) {
+        SCOPED_TRACE(next->accessibleName().toStdString());
+        PressKey(Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus());
+        if (next == form->Image2) {
+            EXPECT_FALSE(Grab(*form->Image2) == restartUnfocused) << "the focus shows";
+        }
+    }
+    EXPECT_TRUE(Grab(*form->Image2) == restartUnfocused);
+
+    const GameState before = State();
+    const struct {
+        TImage* TForm1::*picture;
+        Qt::Key key;
+        const char* question;
+    } presses[] = {
+        {&TForm1::Image2, Qt::Key_Return, "Do you really want to restart game?"},
+        {&TForm1::Image3, Qt::Key_Space, nullptr},
+        {&TForm1::Image4, Qt::Key_Space, "Do you really want to quit?"},
+    };
+    for (const auto& press : presses) {
+        TImage* picture = form.get()->*press.picture;
+        SCOPED_TRACE(picture->accessibleName().toStdString());
+        picture->setFocus(Qt::TabFocusReason);
+        QString question;
+        bool helpShown = false;
+        if (press.question != nullptr) {
+            PlayNextModal<TConfirmationDialog>([&](TConfirmationDialog& shown) {
+                question = shown.QuestionLabel()->text();
+                PressKey(Qt::Key_Escape);
+            });
+        } else {
+            PlayNextModal<TForm3>([&](TForm3& shown) {
+                helpShown = true;
+                shown.windowHandle()->close();
+            });
+        }
+        PressKey(press.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(question, press.question != nullptr ? QString::fromLatin1(press.question) : QString());
+        EXPECT_EQ(helpShown, press.question == nullptr);
+        EXPECT_EQ(State(), before);
     }
 }
 

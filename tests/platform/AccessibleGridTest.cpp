@@ -200,6 +200,97 @@ TEST_F(AccessibleGridTest, TheFocusFollowsTheCurrentCellWhenItMoves) {
     EXPECT_EQ(placeOf(focus.back().target), (GridCell{0, 1}));
 }
 
+// The reading cursor is where the player looks: assistive technologies follow it as the focused cell
+// while the current cell stays the selected one, and each of its steps is told once.
+TEST_F(AccessibleGridTest, TheFocusFollowsTheReadingCursorWhileTheCurrentCellStaysSelected) {
+    ASSERT_TRUE(testing::ShowActive(window));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({1, 1}).center());
+    AccessibleEvents events;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::optional<GridCell> told; // the cell the focus goes to; none: no event at all
+        GridCell focused;             // the cell whose state is focused afterwards
+        GridCell selected;
+    };
+    const Step steps[] = {
+        {"Alt+Right",
+         [&] { QTest::keyClick(grid, Qt::Key_Right, Qt::AltModifier); },
+         GridCell{2, 1},
+         {2, 1},
+         {1, 1}},
+        {"Alt+Ctrl+End",
+         [&] { QTest::keyClick(grid, Qt::Key_End, Qt::AltModifier | Qt::ControlModifier); },
+         GridCell{4, 2},
+         {4, 2},
+         {1, 1}},
+        {"Alt+Down at the edge",
+         [&] { QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier); },
+         std::nullopt,
+         {4, 2},
+         {1, 1}},
+        {"a plain key that leads nowhere joins them",
+         [&] { QTest::keyClick(grid, Qt::Key_Up, Qt::ControlModifier); },
+         GridCell{1, 1},
+         {1, 1},
+         {1, 1}},
+        {"Alt+Home",
+         [&] { QTest::keyClick(grid, Qt::Key_Home, Qt::AltModifier); },
+         GridCell{0, 1},
+         {0, 1},
+         {1, 1}},
+        {"Alt+Return selects it",
+         [&] { QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier); },
+         GridCell{0, 1},
+         {0, 1},
+         {0, 1}},
+        {"Alt+Page Up",
+         [&] { QTest::keyClick(grid, Qt::Key_PageUp, Qt::AltModifier); },
+         GridCell{0, 0},
+         {0, 0},
+         {0, 1}},
+        {"a press on the current cell joins them",
+         [&] {
+             QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({0, 1}).center());
+         },
+         GridCell{0, 1},
+         {0, 1},
+         {0, 1}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        events.Clear();
+        step.act();
+        if (!step.told) {
+            EXPECT_TRUE(events.All().empty());
+        } else {
+            ASSERT_EQ(events.All().size(), 1u);
+            EXPECT_EQ(events.All()[0].type, QAccessible::Focus);
+            EXPECT_EQ(placeOf(events.All()[0].target), step.told);
+        }
+        EXPECT_EQ(placeOf(table()->focusChild()), step.focused);
+        EXPECT_EQ(table()->tableInterface()->selectedCells(),
+                  QList<QAccessibleInterface*>{cell(step.selected)});
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 0; col < Cols; ++col) {
+                const GridCell at{col, row};
+                EXPECT_EQ(cell(at)->state().focused, at == step.focused) << col << "," << row;
+                EXPECT_EQ(cell(at)->state().selected, at == step.selected) << col << "," << row;
+            }
+        }
+    }
+
+    // Back to the grid from elsewhere, with the cursor apart: the focus goes to the reading cursor.
+    QTest::keyClick(grid, Qt::Key_Right, Qt::AltModifier);
+    box->setFocus();
+    events.Clear();
+    grid->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const auto focus = events.OfType(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(placeOf(focus.back().target), (GridCell{1, 1}));
+}
+
 TEST_F(AccessibleGridTest, ChangedWordsAreToldOncePerCellAndOnlyWhileSomeoneListens) {
     grid->CheckCellWords(); // nobody listens: nothing noted
     AccessibleEvents events;

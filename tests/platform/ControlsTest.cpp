@@ -1,13 +1,17 @@
-// The small controls: picture clicks and fitting, the read-only box and the bevel's edges.
+// The small controls: picture clicks, keys and fitting, the read-only box and the bevel's edges.
+#include "platform/AccessibleCommand.h"
 #include "platform/Bevel.h"
 #include "platform/Edit.h"
-#include "platform/core/Failure.h"
+#include "platform/FocusRect.h"
 #include "platform/Image.h"
+#include "platform/core/Failure.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -52,6 +56,132 @@ TEST(Image, ClickIsALeftPressAndReleaseOverIt) {
         image.OnClick = [&] { ++clicks; };
         c.perform(image);
         EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+// A window with a box that has the focus, a command picture and a plain picture.
+struct CommandWindow {
+    CommandWindow() {
+        window.resize(200, 100);
+        box->setGeometry(0, 0, 60, 22);
+        command->setGeometry(70, 10, 60, 60);
+        plain->setGeometry(140, 10, 50, 50);
+        QImage grey(60, 60, QImage::Format_RGB32);
+        grey.fill(QColor(90, 100, 110));
+        command->SetPicture(TBitmap(grey));
+        plain->SetPicture(TBitmap(grey.copy(0, 0, 50, 50)));
+        command->SetButton(true);
+        command->OnClick = [this] { ++clicks; };
+        plain->OnClick = [this] { ++plainClicks; };
+    }
+
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    TImage* command = new TImage(&window, ImageFit::OwnSize);
+    TImage* plain = new TImage(&window, ImageFit::OwnSize);
+    int clicks = 0;
+    int plainClicks = 0;
+};
+
+TEST(Image, ACommandIsReachedByTabAloneAndShowsItsFocusOnlyWhileItHasIt) {
+    CommandWindow w;
+    ASSERT_TRUE(testing::ShowActive(w.window));
+    w.box->setFocus();
+    const QImage unfocused = testing::Grab(*w.command);
+
+    QTest::mouseClick(w.command, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(w.clicks, 1);
+    EXPECT_TRUE(w.box->hasFocus()) << "a click leaves the focus where it was";
+    EXPECT_EQ(testing::Grab(*w.command), unfocused);
+
+    QTest::keyClick(w.box, Qt::Key_Tab);
+    ASSERT_TRUE(w.command->hasFocus());
+    const QImage focused = testing::Grab(*w.command);
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const bool frame = x < FocusFrameWidth || y < FocusFrameWidth ||
+                               x >= focused.width() - FocusFrameWidth ||
+                               y >= focused.height() - FocusFrameWidth;
+            const QRgb expected = !frame             ? unfocused.pixel(x, y)
+                                  : (x + y) % 2 == 0 ? qRgb(0, 0, 0)
+                                                     : qRgb(255, 255, 255);
+            ASSERT_EQ(focused.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    QTest::keyClick(w.command, Qt::Key_Tab);
+    EXPECT_TRUE(w.box->hasFocus()) << "the plain picture takes no focus";
+    EXPECT_EQ(testing::Grab(*w.command), unfocused);
+    EXPECT_EQ(w.plain->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(Image, SpaceReturnOrEnterOnAFocusedCommandClickItOncePerPress) {
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        int clicks;
+    };
+    const KeyCase cases[] = {
+        {"Space", Qt::Key_Space, {}, false, 1},
+        {"Return", Qt::Key_Return, {}, false, 1},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+        {"a held Return repeating", Qt::Key_Return, {}, true, 0},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, 0},
+        {"Alt+Space", Qt::Key_Space, Qt::AltModifier, false, 0},
+        {"a letter", Qt::Key_A, {}, false, 0},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandWindow w;
+        ASSERT_TRUE(testing::ShowActive(w.window));
+        w.command->setFocus(Qt::TabFocusReason);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, QString(), c.autoRepeat);
+        QApplication::sendEvent(w.command, &press);
+        EXPECT_EQ(w.clicks, c.clicks);
+    }
+}
+
+TEST(Image, ItsShortcutClicksItWhereverTheFocusIsInItsWindowAndIsToldAsItsPressKeys) {
+    CommandWindow w;
+    w.command->SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ASSERT_TRUE(testing::ShowActive(w.window));
+    w.box->setFocus();
+    QTest::keyClick(w.box, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w.clicks, 1);
+    w.command->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.command, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w.clicks, 2);
+    QTest::keyClick(w.box, Qt::Key_N);
+    QTest::keyClick(w.box, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(w.clicks, 2);
+    EXPECT_EQ(w.plainClicks, 0);
+
+    const auto bindings = [](TImage* picture) {
+        return QAccessible::queryAccessibleInterface(picture)->actionInterface()->keyBindingsForAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    // Three fields, as the bus carries them; screen readers say the third with the button's name.
+    EXPECT_EQ(bindings(w.command), (QStringList{QString(), QString(), QStringLiteral("<Control>n")}));
+    EXPECT_EQ(bindings(w.plain), QStringList{});
+    w.command->SetShortcut(QKeySequence());
+    EXPECT_EQ(bindings(w.command), QStringList{});
+}
+
+TEST(Image, ShortcutsAreToldInTheNotationScreenReadersParse) {
+    const struct {
+        QKeySequence keys;
+        const char* text;
+    } cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), "<Control>n"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), "<Control>q"},
+        {QKeySequence(Qt::Key_F1), "F1"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "<Control><Shift>z"},
+        {QKeySequence(Qt::ALT | Qt::Key_F4), "<Alt>F4"},
+        {QKeySequence(), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AcceleratorText(c.keys), QString::fromLatin1(c.text)) << c.text;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -154,6 +155,136 @@ TEST_F(GridInput, KeysMoveTheCurrentCellAndCallOnlyWhenItMoves) {
         QTest::keyClick(grid, c.key, c.modifiers);
         EXPECT_EQ(calls, c.to ? std::vector<GridCell>{*c.to} : std::vector<GridCell>{});
         EXPECT_EQ(grid->CurrentCell(), c.to.value_or(c.from));
+    }
+}
+
+struct ReadingKeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    GridCell from; // the current cell, where the reading cursor starts
+    GridCell to;   // where the reading cursor goes
+};
+
+TEST_F(GridInput, KeysWithAltMoveTheReadingCursorAsThePlainKeysMoveTheCurrentCellAndSelectNothing) {
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::AltModifier | Qt::ControlModifier;
+    const ReadingKeyCase cases[] = {
+        {Qt::Key_Left, alt, {4, 4}, {3, 4}},
+        {Qt::Key_Left, alt, {0, 4}, {0, 4}},
+        {Qt::Key_Right, alt | Qt::ShiftModifier, {4, 4}, {5, 4}},
+        {Qt::Key_Right, alt, {8, 4}, {8, 4}},
+        {Qt::Key_Up, alt, {4, 4}, {4, 3}},
+        {Qt::Key_Down, alt | Qt::KeypadModifier, {4, 4}, {4, 5}},
+        {Qt::Key_Home, alt, {4, 4}, {0, 4}},
+        {Qt::Key_End, alt, {4, 4}, {8, 4}},
+        {Qt::Key_PageUp, alt, {4, 4}, {4, 0}},
+        {Qt::Key_PageDown, alt, {4, 4}, {4, 8}},
+        {Qt::Key_Left, ctrl, {4, 4}, {0, 4}},
+        {Qt::Key_Right, ctrl, {4, 4}, {8, 4}},
+        {Qt::Key_Up, ctrl, {4, 4}, {4, 4}},
+        {Qt::Key_Home, ctrl, {4, 4}, {0, 0}},
+        {Qt::Key_End, ctrl, {4, 4}, {8, 8}},
+        {Qt::Key_A, alt, {4, 4}, {4, 4}},
+    };
+    for (const ReadingKeyCase& c : cases) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(c.modifiers, c.key)).toString().toStdString());
+        SCOPED_TRACE(::testing::Message() << "from " << c.from.col << "," << c.from.row);
+        moveCurrentTo(c.from);
+        QTest::keyClick(grid, c.key, c.modifiers);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(grid->CurrentCell(), c.from);
+        EXPECT_EQ(grid->ReadingCell(), c.to);
+    }
+
+    // Each key goes on from where the reading cursor stands, not from the current cell.
+    moveCurrentTo({4, 4});
+    QTest::keyClick(grid, Qt::Key_Right, alt);
+    QTest::keyClick(grid, Qt::Key_Right, alt);
+    QTest::keyClick(grid, Qt::Key_Down, alt);
+    EXPECT_EQ(grid->ReadingCell(), (GridCell{6, 5}));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GridInput, TheReadingCursorJoinsTheCurrentCellWhenItMovesOrIsPressedAndAltReturnSelectsUnderIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool allowed;
+        std::vector<GridCell> calls;
+        GridCell current;
+        GridCell reading;
+    };
+    // Before each: the current cell at (0, 4), the reading cursor two cells to its right.
+    const Case cases[] = {
+        {"Alt+Return",
+         [&] { QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier); },
+         true,
+         {{2, 4}},
+         {2, 4},
+         {2, 4}},
+        {"Alt+Enter on the keypad",
+         [&] { QTest::keyClick(grid, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier); },
+         true,
+         {{2, 4}},
+         {2, 4},
+         {2, 4}},
+        {"Alt+Return refused",
+         [&] { QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier); },
+         false,
+         {{2, 4}},
+         {0, 4},
+         {2, 4}},
+        {"plain Return", [&] { QTest::keyClick(grid, Qt::Key_Return); }, true, {}, {0, 4}, {2, 4}},
+        {"Ctrl+Alt+Return",
+         [&] { QTest::keyClick(grid, Qt::Key_Return, Qt::AltModifier | Qt::ControlModifier); },
+         true,
+         {},
+         {0, 4},
+         {2, 4}},
+        {"a plain key", [&] { QTest::keyClick(grid, Qt::Key_Down); }, true, {{0, 5}}, {0, 5}, {0, 5}},
+        {"a plain key that leads nowhere",
+         [&] { QTest::keyClick(grid, Qt::Key_Left); },
+         true,
+         {},
+         {0, 4},
+         {0, 4}},
+        {"a press elsewhere",
+         [&] {
+             QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({7, 7}).center());
+         },
+         true,
+         {{7, 7}},
+         {7, 7},
+         {7, 7}},
+        {"a press on the current cell",
+         [&] {
+             QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({0, 4}).center());
+         },
+         true,
+         {{0, 4}},
+         {0, 4},
+         {0, 4}},
+        {"the cell pressed for the grid",
+         [&] {
+             grid->PressCell({5, 1});
+         },
+         true,
+         {{5, 1}},
+         {5, 1},
+         {5, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        allowSelection = true;
+        moveCurrentTo({0, 4});
+        QTest::keyClick(grid, Qt::Key_Right, Qt::AltModifier);
+        QTest::keyClick(grid, Qt::Key_Right, Qt::AltModifier);
+        ASSERT_EQ(grid->ReadingCell(), (GridCell{2, 4}));
+        allowSelection = c.allowed;
+        c.act();
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(grid->CurrentCell(), c.current);
+        EXPECT_EQ(grid->ReadingCell(), c.reading);
     }
 }
 

@@ -1,12 +1,15 @@
 // The splash window: the logo, the tutorial after the first click, closed by the second; a double
-// click is one click; a tutorial that cannot be loaded leaves the logo and the splash still closes.
+// click is one click; Return, Enter and Space are clicks; a tutorial that cannot be loaded leaves the
+// logo and the splash still closes.
 #include "ModalPlay.h"
 #include "side_windows/Unit2.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
 #include "tests/support/WorkingFolder.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -83,6 +86,46 @@ TEST_F(SplashWindow, CountsADoubleClickOnce) {
     });
 
     EXPECT_EQ(form->ClickCount, 2);
+}
+
+// A key as the window system delivers it to the splash, which has no focused control.
+void pressKey(TForm2& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form,
+                            &press);
+}
+
+TEST_F(SplashWindow, ReturnEnterAndSpaceEachClickThePictureAndOtherKeysDoNothing) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } clickKeys[] = {
+        {"Return", Qt::Key_Return, {}},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, {}},
+    };
+    for (const auto& c : clickKeys) {
+        SCOPED_TRACE(c.name);
+        const auto form = CreateForm<TForm2>();
+        PlayModal(*form, [&c](TForm2& splash) {
+            pressKey(splash, Qt::Key_Return, Qt::AltModifier);
+            pressKey(splash, Qt::Key_Space, Qt::ControlModifier);
+            pressKey(splash, Qt::Key_A);
+            EXPECT_EQ(splash.ClickCount, 0);
+            EXPECT_EQ(shown(splash), ColourName(LogoColour));
+
+            pressKey(splash, c.key, c.modifiers);
+            EXPECT_EQ(splash.ClickCount, 1);
+            EXPECT_EQ(shown(splash), ColourName(TutorialColour));
+            // A key held from the first press must not skip the tutorial unread.
+            pressKey(splash, c.key, c.modifiers, true);
+            EXPECT_TRUE(splash.isVisible());
+            pressKey(splash, c.key, c.modifiers);
+            EXPECT_FALSE(splash.isVisible());
+        });
+        EXPECT_EQ(form->ClickCount, 2);
+    }
 }
 
 TEST_F(SplashWindow, KeepsTheLogoWhenTheTutorialIsMissingAndStillClosesAtTheSecondClick) {
