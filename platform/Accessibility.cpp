@@ -18,6 +18,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     if (auto* box = qobject_cast<TEdit*>(object)) {
         return new AccessibleBox(box);
     }
+    if (auto* memo = qobject_cast<TMemo*>(object)) {
+        return new AccessibleMemo(memo);
+    }
     if (auto* picture = qobject_cast<TImage*>(object)) {
         return new AccessiblePicture(picture);
     }
