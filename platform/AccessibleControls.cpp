@@ -1,6 +1,5 @@
 #include "platform/AccessibleControls.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -13,9 +12,12 @@ namespace pellora {
 
 namespace {
 
-// Qt's own answers to these questions loop for ever when asked for a word or a sentence at the end
-// of a text (QTextBoundaryFinder gives -1 there, which its loop takes for a place still inside), so
-// the box works them out itself, from the places where the items of a kind start.
+// The character, word, sentence, line or paragraph at, before and after an offset: Qt's own answers
+// loop for ever when asked for a word or a sentence at the end of a text (QTextBoundaryFinder gives
+// -1 there, which its loop takes for a place still inside), so the boxes and memos work them out
+// themselves, from the places where the items of a kind start.
+
+// The offset that stands for the end of a text.
 constexpr int EndOfText = -1;
 
 // `offset` as a place in a text of `length` characters: -1 stands for the end, as the interface
@@ -52,7 +54,8 @@ std::vector<int> itemStarts(const QString& text, QAccessible::TextBoundaryType k
     for (int place = finder.toNextBoundary(); place > starts.back() && place < length;
          place = finder.toNextBoundary()) {
         // A word's place counts where a word starts; the blanks and marks after a word belong to it.
-        if (kind != QAccessible::WordBoundary || finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem)) {
+        if (kind != QAccessible::WordBoundary ||
+            finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem)) {
             starts.push_back(place);
         }
     }
@@ -78,7 +81,8 @@ public:
     // `starts`: where each item starts, in order, and the text's end, as itemStarts gives them.
     TextItems(const QString& text, std::vector<int> starts, QAccessible::TextBoundaryType kind)
         : text_(text), starts_(std::move(starts)), kind_(kind) {}
-    TextItems(const QString& text, QAccessible::TextBoundaryType kind) : TextItems(text, itemStarts(text, kind), kind) {}
+    TextItems(const QString& text, QAccessible::TextBoundaryType kind)
+        : TextItems(text, itemStarts(text, kind), kind) {}
 
     QString At(int offset, int* startOffset, int* endOffset) const {
         return item(indexAt(offset)).Answer(text_, startOffset, endOffset);
@@ -98,7 +102,8 @@ private:
     // which holds none.
     int indexAt(int offset) const {
         const int place = placeIn(offset, length());
-        const int index = static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), place) - starts_.begin()) - 1;
+        const int index =
+            static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), place) - starts_.begin()) - 1;
         return kind_ == QAccessible::CharBoundary ? index : std::min(index, count() - 1);
     }
     // The item of that index; before the first one, an empty one at the text's start, and after the
@@ -120,7 +125,8 @@ private:
 
 // Where each of a memo's items of `kind` starts, and the end of its text, `text`: lines as laid out
 // on the screen (a line of the memo before it is first laid out), paragraphs as the memo's lines.
-std::vector<int> memoItemStarts(const QPlainTextEdit& memo, const QString& text, QAccessible::TextBoundaryType kind) {
+std::vector<int> memoItemStarts(const QPlainTextEdit& memo, const QString& text,
+                                QAccessible::TextBoundaryType kind) {
     if (kind != QAccessible::LineBoundary && kind != QAccessible::ParagraphBoundary) {
         return itemStarts(text, kind);
     }
@@ -174,7 +180,8 @@ void AccessibleBox::selection(int, int* startOffset, int* endOffset) const {
 QString AccessibleBox::text(int startOffset, int endOffset) const {
     const QString shown = box()->ShownText();
     const int from = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
-    const int to = endOffset < 0 ? static_cast<int>(shown.size()) : std::clamp(endOffset, from, static_cast<int>(shown.size()));
+    const int to = endOffset < 0 ? static_cast<int>(shown.size())
+                                 : std::clamp(endOffset, from, static_cast<int>(shown.size()));
     return shown.mid(from, to - from);
 }
 
@@ -183,19 +190,19 @@ int AccessibleBox::characterCount() const {
 }
 
 QString AccessibleBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                   int* endOffset) const {
+                                    int* endOffset) const {
     const QString shown = box()->ShownText();
     return TextItems(shown, boundaryType).At(offset, startOffset, endOffset);
 }
 
-QString AccessibleBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                       int* endOffset) const {
+QString AccessibleBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
     const QString shown = box()->ShownText();
     return TextItems(shown, boundaryType).Before(offset, startOffset, endOffset);
 }
 
-QString AccessibleBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                      int* endOffset) const {
+QString AccessibleBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                       int* startOffset, int* endOffset) const {
     const QString shown = box()->ShownText();
     return TextItems(shown, boundaryType).After(offset, startOffset, endOffset);
 }
@@ -289,18 +296,19 @@ QString AccessibleMemo::text(int startOffset, int endOffset) const {
 QString AccessibleMemo::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                      int* endOffset) const {
     const QString whole = memo()->toPlainText();
-    return TextItems(whole, memoItemStarts(*memo(), whole, boundaryType), boundaryType).At(offset, startOffset, endOffset);
+    return TextItems(whole, memoItemStarts(*memo(), whole, boundaryType), boundaryType)
+        .At(offset, startOffset, endOffset);
 }
 
-QString AccessibleMemo::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                         int* endOffset) const {
+QString AccessibleMemo::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
     const QString whole = memo()->toPlainText();
     return TextItems(whole, memoItemStarts(*memo(), whole, boundaryType), boundaryType)
         .Before(offset, startOffset, endOffset);
 }
 
-QString AccessibleMemo::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                        int* endOffset) const {
+QString AccessibleMemo::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
     const QString whole = memo()->toPlainText();
     return TextItems(whole, memoItemStarts(*memo(), whole, boundaryType), boundaryType)
         .After(offset, startOffset, endOffset);

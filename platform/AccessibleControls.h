@@ -11,7 +11,9 @@
 namespace pellora {
 
 // A TEdit: a read-only text box, its text as text and, when its owner gave one, as a value.
-class AccessibleBox : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+class AccessibleBox : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleValueInterface {
 public:
     explicit AccessibleBox(TEdit* box);
 
@@ -23,8 +25,9 @@ public:
     // is answered at once: -1 stands for the end of the text, others before its start or past its end
     // for the start or the end. The answer's start and end lie within the text; where there is nothing
     // to give (before the first item, after the last one, a character at the end, an empty text) the
-    // answer is empty and starts and ends at the start or at the end of the text. A word runs from one word's start to the next's, as a caret moves by
-    // words. At the end of the text a word, sentence or line is the last one, as a caret there reads it.
+    // answer is empty and starts and ends at the start or at the end of the text. A word runs from
+    // one word's start to the next's, as a caret moves by words. At the end of the text a word,
+    // sentence or line is the last one, as a caret there reads it.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

@@ -194,7 +194,8 @@ QAccessible::State AccessibleNoCell::state() const {
 }
 
 void* AccessibleNoCell::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                   : nullptr;
 }
 
 } // namespace pellora

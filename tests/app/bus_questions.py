@@ -90,7 +90,9 @@ def ask(question, call, *args):
     took = time.monotonic() - started
     slowest = max(slowest, (took, question))
     game.check_running(question)
-    if isinstance(answer, GLib.Error) and "timeout" in str(answer).lower() or took > CALL_LIMIT:
+    unanswered = isinstance(answer, GLib.Error) and any(
+        sign in str(answer).lower() for sign in ("timeout", "did not receive a reply", "noreply"))
+    if unanswered or took > CALL_LIMIT:
         raise Failed(f"no answer within {CALL_LIMIT} s to {question} ({took:.1f} s: {answer})")
     return answer
 
@@ -192,11 +194,10 @@ def text_questions(acc, offsets, one_line):
                     raise Failed(f"{asking} is {said!r} from {start} to {end}, not a part of {whole!r}")
                 if one_line and question == "at" and boundary in LINES and said != whole:
                     raise Failed(f"{asking} is {said!r}, not the whole line {whole!r}")
-        # Orca reads a line run by run of its attributes: the run at the start is the whole text.
-    if one_line:
-        run = ask(f"{name!r}: the attribute run at 0", Atspi.Text.get_attribute_run, text.obj, 0, True)
-        if isinstance(run, GLib.Error) or (run[1], run[2]) != (0, length):
-            raise Failed(f"{name!r}: the attribute run at 0 is {run}, not the whole text of {length}")
+    # Orca reads a line run by run of its attributes: the run at the start is the whole text.
+    run = ask(f"{name!r}: the attribute run at 0", Atspi.Text.get_attribute_run, text.obj, 0, True)
+    if isinstance(run, GLib.Error) or (run[1], run[2]) != (0, length):
+        raise Failed(f"{name!r}: the attribute run at 0 is {run}, not the whole text of {length}")
     for offset in (-2, -1, length, length + 2):
         ask(f"{name!r}: the character at {offset}", Atspi.Text.get_character_at_offset, text.obj, offset)
         ask(f"{name!r}: the attributes at {offset}", Atspi.Text.get_attribute_run, text.obj, offset, True)
@@ -229,8 +230,8 @@ def table_questions(board):
             if not on_board and selected is True:
                 raise Failed(f"{place}, off the board, is selected")
             index = ask(f"the index at {place}", Atspi.Table.get_index_at, table, row, col)
-            if on_board and index != row * BOARD_SIZE + col or not on_board and index not in (-1,) \
-                    and not isinstance(index, GLib.Error):
+            if index != (row * BOARD_SIZE + col if on_board else -1) and not (
+                    not on_board and isinstance(index, GLib.Error)):
                 raise Failed(f"the index at {place} is {index}")
             cell = ask(f"the cell at {place}", Atspi.Table.get_accessible_at, table, row, col)
             if on_board and (isinstance(cell, GLib.Error) or cell is None

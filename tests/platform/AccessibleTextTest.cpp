@@ -114,12 +114,12 @@ TEST_F(AccessibleText, ABoxAnswersWithTheItemsAScreenReaderExpects) {
         {"", After, QAccessible::CharBoundary, 3, "", 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" " << testing::QuestionName(c.question) << ' '
-                                          << testing::BoundaryName(c.boundary) << ' ' << c.offset);
+        SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" " << testing::QuestionName(c.question)
+                                          << ' ' << testing::BoundaryName(c.boundary) << ' ' << c.offset);
         testing::AnswerWatch watch;
         const testing::TextAnswer answer = watch.Ask("the case above", [&] {
-            return testing::AskText(*boxShowing(QString::fromUtf8(c.text))->textInterface(), c.question, c.offset,
-                                    c.boundary);
+            return testing::AskText(*boxShowing(QString::fromUtf8(c.text))->textInterface(), c.question,
+                                    c.offset, c.boundary);
         });
         EXPECT_EQ(answer.text, QString::fromUtf8(c.answer));
         EXPECT_EQ(answer.start, c.start);
@@ -134,14 +134,16 @@ TEST_F(AccessibleText, EveryQuestionAboutAMemosTextIsAnsweredAtOnceAndWithinItsT
         {},
         {QString()},
         {QStringLiteral("One line.")},
-        {QStringLiteral("  Leading blanks, a line long enough to wrap at the memo's width, and more words after it."),
+        {QStringLiteral(
+             "  Leading blanks, a line long enough to wrap at the memo's width, and more words after it."),
          QString(), QStringLiteral("After an empty line. Two sentences!"), QStringLiteral("last  ")},
     };
     for (const QStringList& lines : texts) {
         SCOPED_TRACE(lines.join(QLatin1Char('|')).toStdString());
         memo->SetLines(lines);
         memo->setAccessibleName(QStringLiteral("memo of %1 lines").arg(lines.size()));
-        const std::vector<std::string> faults = FaultsInTextAnswers(QAccessible::queryAccessibleInterface(memo), false);
+        const std::vector<std::string> faults =
+            FaultsInTextAnswers(QAccessible::queryAccessibleInterface(memo), false);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 }
@@ -156,7 +158,8 @@ TEST_F(AccessibleText, AMemosLinesAreAsShownAndItsParagraphsAreItsLines) {
     ASSERT_EQ(length, first.size() + 7);
     testing::AnswerWatch watch;
     const auto ask = [&](TextQuestion question, QAccessible::TextBoundaryType boundary, int offset) {
-        return watch.Ask("the memo's items", [&] { return testing::AskText(*text, question, offset, boundary); });
+        return watch.Ask("the memo's items",
+                         [&] { return testing::AskText(*text, question, offset, boundary); });
     };
     using enum TextQuestion;
 

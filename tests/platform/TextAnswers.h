@@ -60,8 +60,7 @@ public:
     AnswerWatch(const AnswerWatch&) = delete;
     AnswerWatch& operator=(const AnswerWatch&) = delete;
 
-    template <class Call>
-    auto Ask(const std::string& question, Call&& call) {
+    template <class Call> auto Ask(const std::string& question, Call&& call) {
         arm(question);
         struct Disarm {
             AnswerWatch& watch;
@@ -92,9 +91,10 @@ private:
                 continue;
             }
             const auto deadline = deadline_;
-            if (changed_.wait_until(lock, deadline) == std::cv_status::timeout && armed_ && deadline_ == deadline) {
-                std::fprintf(stderr, "FAILED: no answer within %lld s to %s\n", static_cast<long long>(Limit.count()),
-                             question_.c_str());
+            if (changed_.wait_until(lock, deadline) == std::cv_status::timeout && armed_ &&
+                deadline_ == deadline) {
+                std::fprintf(stderr, "FAILED: no answer within %lld s to %s\n",
+                             static_cast<long long>(Limit.count()), question_.c_str());
                 std::fflush(stderr);
                 std::_Exit(EXIT_FAILURE);
             }
@@ -162,27 +162,28 @@ inline std::vector<std::string> FaultsInTextAnswers(QAccessibleInterface* target
     }
     AnswerWatch watch;
     const QString name = target->text(QAccessible::Name);
-    const QString whole =
-        watch.Ask(name.toStdString() + ": the whole text", [&] { return text->text(0, text->characterCount()); });
+    const QString whole = watch.Ask(name.toStdString() + ": the whole text",
+                                    [&] { return text->text(0, text->characterCount()); });
     const int length = static_cast<int>(whole.size());
     const auto fault = [&](TextQuestion question, int offset, QAccessible::TextBoundaryType boundary,
                            const TextAnswer& answer, const char* what) {
-        faults.push_back(QStringLiteral("%1 (%2 characters): the %3 %4 offset %5 is \"%6\" from %7 to %8: %9")
-                             .arg(name)
-                             .arg(length)
-                             .arg(QString::fromLatin1(BoundaryName(boundary)),
-                                  QString::fromLatin1(QuestionName(question)))
-                             .arg(offset)
-                             .arg(answer.text)
-                             .arg(answer.start)
-                             .arg(answer.end)
-                             .arg(QString::fromLatin1(what))
-                             .toStdString());
+        faults.push_back(
+            QStringLiteral("%1 (%2 characters): the %3 %4 offset %5 is \"%6\" from %7 to %8: %9")
+                .arg(name)
+                .arg(length)
+                .arg(QString::fromLatin1(BoundaryName(boundary)), QString::fromLatin1(QuestionName(question)))
+                .arg(offset)
+                .arg(answer.text)
+                .arg(answer.start)
+                .arg(answer.end)
+                .arg(QString::fromLatin1(what))
+                .toStdString());
     };
     for (const QAccessible::TextBoundaryType boundary : TextBoundaries) {
         for (int offset = -2; offset <= length + 2; ++offset) {
             TextAnswer answers[3];
-            for (const TextQuestion question : {TextQuestion::At, TextQuestion::Before, TextQuestion::After}) {
+            for (const TextQuestion question :
+                 {TextQuestion::At, TextQuestion::Before, TextQuestion::After}) {
                 const std::string asked = QStringLiteral("%1: the %2 %3 offset %4")
                                               .arg(name, QString::fromLatin1(BoundaryName(boundary)),
                                                    QString::fromLatin1(QuestionName(question)))
@@ -200,9 +201,10 @@ inline std::vector<std::string> FaultsInTextAnswers(QAccessibleInterface* target
             const TextAnswer& at = answers[static_cast<int>(TextQuestion::At)];
             const TextAnswer& before = answers[static_cast<int>(TextQuestion::Before)];
             const TextAnswer& after = answers[static_cast<int>(TextQuestion::After)];
-            const bool wholeText = boundary == QAccessible::NoBoundary ||
-                                   (oneLine && boundary != QAccessible::CharBoundary && boundary != QAccessible::WordBoundary &&
-                                    boundary != QAccessible::SentenceBoundary);
+            const bool wholeText =
+                boundary == QAccessible::NoBoundary ||
+                (oneLine && boundary != QAccessible::CharBoundary && boundary != QAccessible::WordBoundary &&
+                 boundary != QAccessible::SentenceBoundary);
             if (wholeText && at.text != whole) {
                 fault(TextQuestion::At, offset, boundary, at, "not the whole text");
             }
@@ -216,10 +218,12 @@ inline std::vector<std::string> FaultsInTextAnswers(QAccessibleInterface* target
                 fault(TextQuestion::At, offset, boundary, at, "not the character there");
             }
             if (before.end > at.start && !before.text.isEmpty()) {
-                fault(TextQuestion::Before, offset, boundary, before, "does not end before the item at the offset");
+                fault(TextQuestion::Before, offset, boundary, before,
+                      "does not end before the item at the offset");
             }
             if (after.start < at.end && !after.text.isEmpty()) {
-                fault(TextQuestion::After, offset, boundary, after, "does not start after the item at the offset");
+                fault(TextQuestion::After, offset, boundary, after,
+                      "does not start after the item at the offset");
             }
         }
     }
