@@ -315,18 +315,22 @@ QString AccessibleMemo::textAfterOffset(int offset, QAccessible::TextBoundaryTyp
 }
 
 int AccessibleMemo::characterCount() const {
-    return static_cast<int>(memo()->toPlainText().size());
+    // The document counts the end of its last paragraph as a character, which the text has not.
+    return memo()->document()->characterCount() - 1;
 }
 
 QRect AccessibleMemo::characterRect(int offset) const {
-    const QString whole = memo()->toPlainText();
-    if (offset < 0 || offset >= whole.size()) {
+    // Qt's bridge asks this of every offset in a range a client names, however long: an offset with
+    // no character costs nothing.
+    if (offset < 0 || offset >= characterCount()) {
         return {};
     }
     QTextCursor cursor(memo()->document());
     cursor.setPosition(offset);
     const QRect caret = memo()->cursorRect(cursor);
-    const int width = memo()->fontMetrics().horizontalAdvance(whole.at(offset));
+    const QChar character = memo()->document()->characterAt(offset);
+    const int width =
+        character == QChar::ParagraphSeparator ? 0 : memo()->fontMetrics().horizontalAdvance(character);
     return {memo()->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height())};
 }
 
