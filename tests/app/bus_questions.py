@@ -213,6 +213,40 @@ def box(window, name):
     return found
 
 
+def texts_in(window):
+    """Every object in the window with a text."""
+    found = []
+
+    def walk(acc):
+        for index in range(acc.childCount):
+            child = acc.getChildAtIndex(index)
+            if child is None:
+                continue
+            if "Text" in pyatspi.listInterfaces(child):
+                found.append(child)
+            walk(child)
+
+    walk(window)
+    return found
+
+
+def every_text_asked(window, wanted):
+    """Asks every object with a text in the window, `wanted` among them by name: a text of one line
+    at every offset from two before its start to two past its end, a longer one at its edges and
+    its middle."""
+    texts = texts_in(window)
+    missing = set(wanted) - {acc.name for acc in texts}
+    if missing:
+        raise Failed(f"no text named {sorted(missing)} among {[acc.name for acc in texts]}")
+    for acc in texts:
+        if acc.getState().contains(pyatspi.STATE_MULTI_LINE):
+            length = acc.queryText().characterCount
+            text_questions(acc, [-2, -1, 0, 1, length // 2, length - 1, length, length + 1, length + 2],
+                           one_line=False)
+        else:
+            text_questions(acc, None, one_line=True)
+
+
 # ---- the board's questions ---------------------------------------------------------------------
 
 def table_questions(board):
@@ -272,31 +306,23 @@ def play(folder):
     window = wait_until("main window", past_the_pictures, START_WAIT)
     board = find(window, lambda a: a.getRole() == pyatspi.ROLE_TABLE)
 
-    score_box, record_box = box(window, "Score"), box(window, "Record")
-    for acc in (score_box, record_box):
-        text_questions(acc, None, one_line=True)
+    every_text_asked(window, ("Score", "Record"))
     table_questions(board)
 
-    # The help's texts are long: their edges, and a few places inside.
-    help_button = find(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "Help")
+    # The help's texts, and whatever else has a text in its window.
+    help_button = find(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name.startswith("Help"))
     if help_button is None:
         raise Failed("no Help button in the main window")
     press(help_button)
     help_window = wait_until("help window", lambda: showing_window(
         lambda w: find(w, lambda a: a.name == "Help for the game:") is not None))
-    for heading in ("About authors:", "Help for the game:"):
-        memo = find(help_window, lambda a: a.name == heading and "Text" in pyatspi.listInterfaces(a))
-        if memo is None:
-            raise Failed(f"no text named {heading!r} in the help window")
-        length = memo.queryText().characterCount
-        text_questions(memo, [-2, -1, 0, 1, length // 2, length - 1, length, length + 1, length + 2],
-                       one_line=False)
+    every_text_asked(help_window, ("About authors:", "Help for the game:"))
     press(find(help_window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON))
     wait_until("the help window gone", lambda: showing_window(
         lambda w: find(w, lambda a: a.name == "Help for the game:") is not None) is None)
 
     # The game still answers and still plays: the score read, a ball picked by a press.
-    score = score_box.queryText().getText(0, -1)
+    score = box(window, "Score").queryText().getText(0, -1)
     if not score.endswith("0"):
         raise Failed(f"the score box reads {score!r} after the questions")
     picked = board.queryTable().getAccessibleAt(1, 0)
