@@ -19,6 +19,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     if (auto* box = qobject_cast<TEdit*>(object)) {
         return new AccessibleBox(box);
     }
+    if (auto* memo = qobject_cast<TMemo*>(object)) {
+        return new AccessibleMemo(memo);
+    }
     if (auto* picture = qobject_cast<TImage*>(object)) {
         // Every picture: a shortcut may be given after its object is made.
         return new AccessibleCommandPicture(picture);

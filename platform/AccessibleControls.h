@@ -4,13 +4,16 @@
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "platform/Memo.h"
 
 #include <QAccessibleWidget>
 
 namespace pellora {
 
 // A TEdit: a read-only text box, its text as text and, when its owner gave one, as a value.
-class AccessibleBox : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+class AccessibleBox : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleValueInterface {
 public:
     explicit AccessibleBox(TEdit* box);
 
@@ -18,6 +21,19 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     // ---- QAccessibleTextInterface: the whole text, nothing selected, the caret at its start ----
+    // The text is one line, so a line, a paragraph or no boundary at all is the whole text. Any offset
+    // is answered at once: -1 stands for the end of the text, others before its start or past its end
+    // for the start or the end. The answer's start and end lie within the text; where there is nothing
+    // to give (before the first item, after the last one, a character at the end, an empty text) the
+    // answer is empty and starts and ends at the start or at the end of the text. A word runs from
+    // one word's start to the next's, as a caret moves by words. At the end of the text a word,
+    // sentence or line is the last one, as a caret there reads it.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
     void selection(int, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -30,6 +46,8 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    // No attributes, over the whole text as one run wherever it is asked: a screen reader reads a line
+    // run by run, and a run shorter than the text would cut the line short.
     QString attributes(int, int* startOffset, int* endOffset) const override;
     using QAccessibleWidget::text;
 
@@ -42,6 +60,49 @@ public:
 
 private:
     TEdit* box() const { return static_cast<TEdit*>(widget()); }
+};
+
+// A TMemo: a read-only text of many lines, which can be selected and scrolled. Qt's own object for
+// it answers a question about an offset outside the text with the text at the caret, and the items
+// after and before an offset with the one at it; this one answers as a box does (see AccessibleBox),
+// a line being a line as laid out on the screen and a paragraph one of the memo's lines.
+class AccessibleMemo : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleMemo(TMemo* memo);
+
+    // The value is the whole text.
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // ---- QAccessibleTextInterface: offsets outside the text stand for its start or its end ----
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    int characterCount() const override;
+    // On the screen; empty for an offset with no character.
+    QRect characterRect(int offset) const override;
+    // -1 for a point outside the text's area.
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int, int) override {}
+    // No attributes, over the whole text as one run, as a box's.
+    QString attributes(int, int* startOffset, int* endOffset) const override;
+
+private:
+    TMemo* memo() const { return static_cast<TMemo*>(widget()); }
+    // `offset` as a place in the text: -1 its end, others before or past it its start or its end.
+    int placeOf(int offset) const;
 };
 
 // A TImage: a picture, or a button when its owner says so; with a click handler, a Press action that

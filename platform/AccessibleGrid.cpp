@@ -20,6 +20,9 @@ AccessibleGrid::~AccessibleGrid() {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
+    if (noCellId_ != 0) {
+        QAccessible::deleteAccessibleInterface(noCellId_);
+    }
 }
 
 TDrawGrid* AccessibleGrid::grid() const {
@@ -30,9 +33,13 @@ int AccessibleGrid::childCount() const {
     return grid()->ColCount() * grid()->RowCount();
 }
 
+bool AccessibleGrid::onBoard(GridCell cell) const {
+    return cell.col >= 0 && cell.row >= 0 && cell.col < grid()->ColCount() && cell.row < grid()->RowCount();
+}
+
 QAccessibleInterface* AccessibleGrid::Cell(GridCell cell) const {
     const TDrawGrid& board = *grid();
-    if (cell.col < 0 || cell.row < 0 || cell.col >= board.ColCount() || cell.row >= board.RowCount()) {
+    if (!onBoard(cell)) {
         return nullptr;
     }
     if (cellIds_.empty()) {
@@ -61,7 +68,9 @@ int AccessibleGrid::indexOfChild(const QAccessibleInterface* child) const {
     if (cell == nullptr || cell->table() != this) {
         return -1;
     }
-    return indexOf(*grid(), {cell->columnIndex(), cell->rowIndex()});
+    // The stand-in for a missing cell claims the table too, but is none of its children.
+    const GridCell place{cell->columnIndex(), cell->rowIndex()};
+    return onBoard(place) ? indexOf(*grid(), place) : -1;
 }
 
 QAccessibleInterface* AccessibleGrid::childAt(int x, int y) const {
@@ -81,7 +90,13 @@ void* AccessibleGrid::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* AccessibleGrid::cellAt(int row, int column) const {
-    return Cell({column, row});
+    if (QAccessibleInterface* cell = Cell({column, row})) {
+        return cell;
+    }
+    if (noCellId_ == 0) {
+        noCellId_ = QAccessible::registerAccessibleInterface(new AccessibleNoCell(grid()));
+    }
+    return QAccessible::accessibleInterface(noCellId_);
 }
 
 QList<QAccessibleInterface*> AccessibleGrid::selectedCells() const {
@@ -160,6 +175,28 @@ void AccessibleGridCell::doAction(const QString& actionName) {
     if (grid_ && actionName == pressAction()) {
         grid_->PressCell(cell_);
     }
+}
+
+AccessibleNoCell::AccessibleNoCell(TDrawGrid* grid) : grid_(grid) {}
+
+QWindow* AccessibleNoCell::window() const {
+    return grid_ ? grid_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* AccessibleNoCell::parent() const {
+    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+}
+
+QAccessible::State AccessibleNoCell::state() const {
+    QAccessible::State state;
+    state.invisible = true;
+    state.invalid = grid_.isNull();
+    return state;
+}
+
+void* AccessibleNoCell::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                   : nullptr;
 }
 
 } // namespace pellora

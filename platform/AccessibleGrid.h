@@ -29,6 +29,8 @@ public:
     // ---- QAccessibleTableInterface: the current cell is the one selected cell ----
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // Never null: for a place off the board, the grid's one stand-in for a missing cell (see
+    // AccessibleNoCell), as Qt's bridge reads the answer's cell interface without a check.
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override { return 1; }
     QList<QAccessibleInterface*> selectedCells() const override;
@@ -49,13 +51,15 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // The cell's object, made at the first asking and kept while the grid's is.
+    // The cell's object, made at the first asking and kept while the grid's is; null off the board.
     QAccessibleInterface* Cell(GridCell cell) const;
 
 private:
     TDrawGrid* grid() const;
+    bool onBoard(GridCell cell) const;
 
     mutable std::vector<QAccessible::Id> cellIds_;
+    mutable QAccessible::Id noCellId_ = 0;
 };
 
 // One cell of a grid. Valid as long as its grid is.
@@ -99,6 +103,42 @@ public:
 private:
     QPointer<TDrawGrid> grid_;
     GridCell cell_;
+};
+
+// What a grid answers when asked for a cell off the board: a cell of the table that spans no row
+// and no column, is at row and column -1, is not selected, says nothing and does nothing, and is no
+// child of the table. Valid as long as its grid is.
+class AccessibleNoCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit AccessibleNoCell(TDrawGrid* grid);
+
+    bool isValid() const override { return !grid_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // ---- QAccessibleTableCellInterface ----
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<TDrawGrid> grid_;
 };
 
 } // namespace pellora

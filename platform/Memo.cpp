@@ -1,5 +1,7 @@
 #include "platform/Memo.h"
 
+#include "platform/Accessibility.h"
+
 namespace pellora {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -10,6 +12,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     // Read-only text still takes the focus, so it can be selected and scrolled by keys.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    InstallAccessibleInterfaces();
+    RenewAccessibleObject(this);
 }
 
 void TMemo::SetLines(const QStringList& lines) {

@@ -1,5 +1,6 @@
 // TMemo: a read-only text box of many lines with a vertical scroll bar; long lines wrap at its width.
-// Its text can be selected and scrolled but not changed; Tab moves the focus on.
+// Its text can be selected and scrolled but not changed; Tab moves the focus on. Assistive
+// technologies read its text and its lines as shown (see AccessibleMemo).
 #pragma once
 
 #include <QPlainTextEdit>

@@ -503,6 +503,33 @@ def reading_move(speech, window, board):
     measures["keys for a move by the reading keys"] = len(to_ball) + len(to_goal)
 
 
+# ---- the boxes, read by Tab ----------------------------------------------------------------------
+
+# Tabs from the board to the furthest box, at most: the board, the boxes and the commands.
+MOST_TABS = 8
+
+
+def boxes_read_by_tab(speech, score, record):
+    """Tabs from the board to the score box and on to the record box, as a player would, and checks
+    that Orca reads each with its whole number (Orca reads a box's line run by run of its text's
+    attributes: a short run once cut "10" to "1"); then Shift+Tabs back to the board."""
+    wanted = [("score", re.compile(rf"\b{score}\b")), ("record", re.compile(rf"record:?\s*{record}\b", re.I))]
+    tabs = 0
+    while wanted:
+        if tabs == MOST_TABS:
+            raise Failed(f"{MOST_TABS} Tabs from the board never reached the {wanted[0][0]} box")
+        said = speech.after(f"Tab {tabs + 1} from the board", lambda: key("Tab"))
+        tabs += 1
+        spoken = " | ".join(said)
+        name, number = wanted[0]
+        if name in spoken.lower():
+            if not number.search(spoken):
+                raise Failed(f"Orca read the {name} box without its whole number ({number.pattern}): {said}")
+            wanted.pop(0)
+    for back in range(tabs):
+        speech.after(f"Shift+Tab {back + 1} back to the board", lambda: key("shift+Tab"))
+
+
 # ---- the play ----------------------------------------------------------------------------------
 
 def main_window():
@@ -634,6 +661,7 @@ def play(speech, folder):
                          "line of 5 taken off, row 1, columns 1 to 5", "10 points", "score 10")
     turn = settled(window, board, "a line", score="10", record="0",
                    rows=with_cells(staged, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
+    boxes_read_by_tab(speech, score="10", record="0")
 
     # An empty cell, and the turn that brings three new balls: (5, 0) one cell left.
     said = speech.after("Left onto an empty cell", lambda: key("Left"))

@@ -1,6 +1,6 @@
 // The grid as assistive technologies see it: a table of its cells with their places, words and
-// rectangles, a Press action on each cell that is a left press, and the events that tell of the
-// current cell moving and of words that change.
+// rectangles, an answer that can be read for any place asked about, a Press action on each cell that
+// is a left press, and the events that tell of the current cell moving and of words that change.
 #include "platform/AccessibleGrid.h"
 #include "tests/support/AccessibleEvents.h"
 #include "tests/support/Printers.h"
@@ -90,10 +90,55 @@ TEST_F(AccessibleGridTest, IsATableOfItsCellsEachWithItsPlaceWordsRectangleAndPr
         }
     }
     EXPECT_EQ(grid_->child(Cols * Rows), nullptr);
-    EXPECT_EQ(grid_->tableInterface()->cellAt(Rows, 0), nullptr);
     // Below the last row: the grid's margin, no cell.
     const QPoint margin = grid->mapToGlobal(QPoint(5, Rows * TDrawGrid::Pitch - 1 + 1));
     EXPECT_EQ(grid_->childAt(margin.x(), margin.y()), nullptr);
+}
+
+// Qt's bridge reads the cell interface of whatever cellAt answers, unchecked, for a row's or a
+// column's extent and for "is selected": every place has an answer that can be read, and one off the
+// board spans nothing, is not selected and is no child of the table.
+TEST_F(AccessibleGridTest, EveryQuestionAboutAnyRowAndColumnHasAnAnswerThatCanBeRead) {
+    ASSERT_TRUE(testing::ShowActive(window));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, TDrawGrid::CellRect({3, 1}).center());
+    QAccessibleInterface* grid_ = table();
+    QAccessibleTableInterface* cells = grid_->tableInterface();
+    for (int row = -2; row <= 11; ++row) {
+        for (int col = -2; col <= 11; ++col) {
+            SCOPED_TRACE(::testing::PrintToString(GridCell{col, row}));
+            const bool onBoard = row >= 0 && row < Rows && col >= 0 && col < Cols;
+            QAccessibleInterface* found = cells->cellAt(row, col);
+            ASSERT_NE(found, nullptr);
+            QAccessibleTableCellInterface* place = found->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowExtent(), onBoard ? 1 : 0);
+            EXPECT_EQ(place->columnExtent(), onBoard ? 1 : 0);
+            EXPECT_EQ(place->isSelected(), row == 1 && col == 3);
+            EXPECT_EQ(place->rowIndex(), onBoard ? row : -1);
+            EXPECT_EQ(place->columnIndex(), onBoard ? col : -1);
+            EXPECT_TRUE(place->rowHeaderCells().isEmpty());
+            EXPECT_TRUE(place->columnHeaderCells().isEmpty());
+            EXPECT_EQ(grid_->indexOfChild(found), onBoard ? row * Cols + col : -1);
+            EXPECT_EQ(found->text(QAccessible::Name).isEmpty(), !onBoard);
+            EXPECT_EQ(found->parent(), grid_);
+            EXPECT_EQ(place->table(), grid_);
+        }
+        EXPECT_EQ(cells->rowDescription(row), QString());
+        EXPECT_EQ(cells->columnDescription(row), QString());
+        EXPECT_FALSE(cells->isRowSelected(row));
+        EXPECT_FALSE(cells->isColumnSelected(row));
+    }
+    for (int index = -2; index <= Cols * Rows + 2; ++index) {
+        const bool onBoard = index >= 0 && index < Cols * Rows;
+        QAccessibleInterface* found = grid_->child(index);
+        EXPECT_EQ(found != nullptr, onBoard) << index;
+        if (onBoard) {
+            EXPECT_EQ(grid_->indexOfChild(found), index);
+        }
+    }
+    EXPECT_EQ(grid_->indexOfChild(nullptr), -1);
+    EXPECT_EQ(grid_->indexOfChild(grid_), -1);
+    EXPECT_EQ(cells->selectedCells(), QList<QAccessibleInterface*>{cell({3, 1})});
 }
 
 TEST_F(AccessibleGridTest, TheCurrentCellIsTheSelectedAndFocusedOne) {

@@ -1,10 +1,11 @@
 // The side windows as a screen reader meets them: each picture says what it shows and has a Press
 // that is a click, each window says its picture once it is up, and the help window's text boxes are
-// named by their headings.
+// named by their headings and answer every question about their text at once.
 #include "ModalPlay.h"
 #include "side_windows/Unit2.h"
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
+#include "tests/platform/TextAnswers.h"
 #include "tests/support/AccessibleEvents.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -88,7 +89,7 @@ TEST_F(SideWindowsSpoken, TheGameOverWindowSaysItWithTheScoreItWasGivenAndCloses
     }
 }
 
-TEST_F(SideWindowsSpoken, TheHelpWindowsTextBoxesAreNamedByTheirHeadingsAndKeepTheirText) {
+TEST_F(SideWindowsSpoken, TheHelpWindowsTextBoxesAreNamedByTheirHeadingsAndAnswerAboutTheirText) {
     const auto form = CreateForm<TForm3>();
     // Its controls are made at its first showing.
     PlayModal(*form, [](TForm3& help) {
@@ -97,6 +98,8 @@ TEST_F(SideWindowsSpoken, TheHelpWindowsTextBoxesAreNamedByTheirHeadingsAndKeepT
             QAccessibleInterface* box = accessible(memo);
             EXPECT_EQ(box->text(QAccessible::Name), heading->text());
             EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), memo->toPlainText());
+            const std::vector<std::string> faults = testing::FaultsInTextAnswers(box, false);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
         }
         EXPECT_EQ(accessible(help.Memo2)->text(QAccessible::Name), QStringLiteral("Help for the game:"));
         help.Close();
