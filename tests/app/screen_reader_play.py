@@ -13,6 +13,8 @@ The game is the staged one (StagedGame.cpp): its board and its seed are fixed, s
 balls and the end of the game come in three moves. It writes its board to its output, in nine rows
 of '.' (empty) and '0'..'6' (a ball of that colour), which the test holds the cells' words against.
 
+With PELLORA_ORCA_DEBUG_LOG=FILE in the environment, Orca writes its debug log to FILE.
+
 exit status: 0 played, 1 failed (the reason on stdout, then what Orca said)
 """
 import os
@@ -566,7 +568,10 @@ def main():
         sys.exit(__doc__)
     folder = os.path.realpath(sys.argv[2])
     speech = Speech(os.path.join(folder, "speech.log"))
-    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path],
+    # Orca's own debug log, for finding out why it said what it said, goes where this names.
+    debug_log = os.environ.get("PELLORA_ORCA_DEBUG_LOG")
+    orca_options = [f"--debug-file={os.path.realpath(debug_log)}"] if debug_log else []
+    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path, *orca_options],
                             stdout=open(os.path.join(folder, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
     status = 0
