@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -35,6 +36,12 @@ private:
     QPointer<QWidget> window_;
     const QString words_;
 };
+
+// Set by tests that hold what a screen reader said against what the game sent.
+bool logAnnouncements() {
+    static const bool log = qEnvironmentVariableIsSet("PELLORA_LOG_ANNOUNCEMENTS");
+    return log;
+}
 
 } // namespace
 
@@ -71,6 +78,10 @@ void TAnnouncer::sayPending() {
     // after later sentences came, and Orca drops an event outright when a newer one of the same kind
     // from the same object waits behind it. One object per sentence, never reused: each event is an
     // object's only one and reads its own words. Qt's cache owns the object until deleted by its id.
+    if (logAnnouncements()) {
+        std::fprintf(stderr, "announced: %s\n", qUtf8Printable(words));
+        std::fflush(stderr);
+    }
     auto notification = std::make_unique<Notification>(window_, std::move(words));
     const QAccessible::Id id = QAccessible::registerAccessibleInterface(notification.release());
     said_.push_back({id, clock_.elapsed()});

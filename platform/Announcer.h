@@ -31,7 +31,9 @@ public:
     // next turns, after whatever else the event that brought it tells (the focus moving to a new
     // cell, a window appearing); sentences announced before then are said together, in order, as one
     // notification. Every notification keeps its own words, so a screen reader that gets to one late
-    // still reads what it said, and never a later sentence.
+    // still reads what it said, and never a later sentence. With PELLORA_LOG_ANNOUNCEMENTS in the
+    // environment, each notification's words are also written to the standard error as it appears,
+    // as a line "announced: WORDS".
     void Announce(const QString& sentence);
 
     // How many notifications are still readable: those that appeared less than their lifetime ago.
