@@ -13,8 +13,11 @@ The game is the staged one (StagedGame.cpp): its board and its seed are fixed, s
 balls and the end of the game come in three moves. It writes its board to its output, in nine rows
 of '.' (empty) and '0'..'6' (a ball of that colour), which the test holds the cells' words against.
 
+With PELLORA_ORCA_DEBUG_LOG=FILE in the environment, Orca writes its debug log to FILE.
+
 exit status: 0 played, 1 failed (the reason on stdout, then what Orca said)
 """
+import collections
 import os
 import re
 import subprocess
@@ -32,6 +35,8 @@ SILENCE = 0.8
 
 # What the game says, as the player hears it.
 STATUS_PICK, STATUS_PICKED, STATUS_MOVING = "Pick a ball", "Ball picked", "Ball moving"
+# How Orca begins a notification's words.
+NOTIFICATION = "notification "
 
 class Failed(Exception):
     pass
@@ -64,7 +69,9 @@ class Speech:
     def after(self, what, action, *expected):
         """Does `action`, waits until Orca has said every part of `expected` (case is ignored) and
         then fallen silent; returns what it said. A step whose news comes late (a ball walking
-        before it lands) names that news, so that a pause in between does not end the step."""
+        before it lands, a cell's words after a pick) names that news, so that a pause in between
+        does not end the step. A part may be a function that gives the words as they are by now
+        (a cell renamed by the step itself)."""
         mark = len(self.all())
         started = time.monotonic()
         action()
@@ -72,7 +79,8 @@ class Speech:
         while True:
             said = self.all()[mark:]
             spoken = " | ".join(text for _, text in said).lower()
-            missing = [part for part in expected if part.lower() not in spoken]
+            parts = [words_now(part) for part in expected]
+            missing = [part for part in parts if part.lower() not in spoken]
             now = time.monotonic()
             if said and not missing and now - said[-1][0] >= SILENCE:
                 break
@@ -97,6 +105,22 @@ class Speech:
             time.sleep(0.05)
 
 
+def words_now(part):
+    """A part of what a step waits for: its words, or its function's words by now; words that cannot
+    be read yet are missing."""
+    if not callable(part):
+        return part
+    try:
+        return part()
+    except Exception as error:
+        return f"<unreadable: {type(error).__name__}>"
+
+
+def notifications(utterances):
+    """The notifications' words among what Orca said, in order."""
+    return [text[len(NOTIFICATION):] for text in utterances if text.startswith(NOTIFICATION)]
+
+
 def said_all(utterances, *parts):
     """Fails unless every part is somewhere in what was said (case is ignored)."""
     spoken = " | ".join(utterances).lower()
@@ -111,6 +135,7 @@ class Game:
                if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")}
         env["QT_QPA_PLATFORM"] = "xcb"
+        env["PELLORA_LOG_ANNOUNCEMENTS"] = "1"
         self.log = open(os.path.join(folder, "game.log"), "w")
         self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
@@ -125,6 +150,12 @@ class Game:
                  for line in lines]
         cells = [tuple(int(n) for n in found.groups()) for found in cells if found]
         return (rows, cells[0]) if len(rows) == 9 and cells else None
+
+    def announced(self):
+        """Every sentence the game has sent to screen readers so far, in order."""
+        with open(self.log.name, encoding="utf-8", errors="replace") as output:
+            return [line[len("announced: "):].rstrip("\n") for line in output
+                    if line.startswith("announced: ")]
 
     def running(self):
         return self.process.poll() is None
@@ -612,6 +643,34 @@ def key(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
 
 
+def once(said, sent, *wanted):
+    """Fails unless every sentence `sent` is among the notifications `said` exactly once, and some
+    sentence sent begins with each of `wanted` (case is ignored)."""
+    heard = notifications(said)
+    for part in wanted:
+        if not any(sentence.lower().startswith(part.lower()) for sentence in sent):
+            raise Failed(f"the game sent no sentence beginning {part!r}, only {sent}")
+    for sentence in sent:
+        if heard.count(sentence) != 1:
+            raise Failed(f"Orca said {sentence!r} {heard.count(sentence)} times, not once; it said: {said}")
+
+
+def tally(speech):
+    """Sentences the game sent that Orca never said, and those it said more often than they were
+    sent, over the whole run; waits a step's time for sentences not yet said."""
+    def counts():
+        sent = collections.Counter(game.announced())
+        heard = collections.Counter(notifications(text for _, text in speech.all()))
+        return sent, sent - heard, heard - sent
+
+    deadline = time.monotonic() + STEP_WAIT
+    sent, lost, doubled = counts()
+    while lost and time.monotonic() < deadline:
+        time.sleep(0.05)
+        sent, lost, doubled = counts()
+    return sent, lost, doubled
+
+
 def play(speech, folder):
     global game, cell_words
     game = Game(sys.argv[1], folder)
@@ -629,10 +688,10 @@ def play(speech, folder):
     if "pellora" not in words(splash).lower():
         raise Failed(f"the splash does not name the game: {words(splash)!r}")
     speech.wait_for("click to continue")
-    said = side_window_by_return(speech, "the splash")
+    said = side_window_by_return(speech, "the splash", "4.")
     tutorial = wait_until("tutorial after the splash", picture_saying("1.", "2.", "3.", "4."))
     said_all(said, *re.findall(r"[1-4]\. [^.!?]*", words(tutorial)))
-    said = side_window_by_return(speech, "the tutorial", "Board")
+    said = side_window_by_return(speech, "the tutorial", "Pellora", "Board")
     said_all(said, "Pellora", "Board")
 
     window = wait_until("main window \"Pellora\"", main_window, START_WAIT)
@@ -651,24 +710,25 @@ def play(speech, folder):
 
     # Turn 1 with the keys: onto a ball picks it; the ball of colour 0 under the free cell, moved up
     # onto it, takes the top row off.
-    said = speech.after("Down onto a ball", lambda: key("Down"), STATUS_PICKED)
-    said_all(said, cell(board, 0, 1).name)
+    speech.after("Down onto a ball", lambda: key("Down"), STATUS_PICKED, lambda: cell(board, 0, 1).name)
     settled(window, board, "Down onto a ball", status=STATUS_PICKED)
-    said = speech.after("Right four times, each onto a ball",
-                        lambda: key("Right", "Right", "Right", "Right"), STATUS_PICKED)
-    said_all(said, cell(board, 4, 1).name)
+    speech.after("Right four times, each onto a ball",
+                 lambda: key("Right", "Right", "Right", "Right"), STATUS_PICKED,
+                 lambda: cell(board, 4, 1).name)
+    # The last key changes the row: Orca reads the new row while the ball sets off, and the move's
+    # start and its landing are each heard once all the same.
+    sent = len(game.announced())
     said = speech.after("Up onto the free cell, completing the top row", lambda: key("Up"),
-                         "line of 5 taken off, row 1, columns 1 to 5", "10 points", "score 10")
+                         STATUS_MOVING, "line of 5 taken off, row 1, columns 1 to 5", "10 points", "score 10")
+    once(said, game.announced()[sent:], STATUS_MOVING, "line of 5")
     turn = settled(window, board, "a line", score="10", record="0",
                    rows=with_cells(staged, {(c, 0): "." for c in range(5)} | {(4, 1): "."}))
     boxes_read_by_tab(speech, score="10", record="0")
 
     # An empty cell, and the turn that brings three new balls: (5, 0) one cell left.
-    said = speech.after("Left onto an empty cell", lambda: key("Left"))
-    said_all(said, cell(board, 3, 0).name)
+    speech.after("Left onto an empty cell", lambda: key("Left"), lambda: cell(board, 3, 0).name)
     speech.after("Right onto an empty cell", lambda: key("Right"))
-    said = speech.after("Right onto a ball", lambda: key("Right"), STATUS_PICKED)
-    said_all(said, cell(board, 5, 0).name)
+    speech.after("Right onto a ball", lambda: key("Right"), STATUS_PICKED, lambda: cell(board, 5, 0).name)
     before = with_cells(turn.rows, {(4, 0): turn.rows[0][5], (5, 0): "."})
     said = speech.after("Left onto the free cell: no line", lambda: key("Left"), "new balls")
 
@@ -766,7 +826,10 @@ def main():
         sys.exit(__doc__)
     folder = os.path.realpath(sys.argv[2])
     speech = Speech(os.path.join(folder, "speech.log"))
-    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path],
+    # Orca's own debug log, for finding out why it said what it said, goes where this names.
+    debug_log = os.environ.get("PELLORA_ORCA_DEBUG_LOG")
+    orca_options = [f"--debug-file={os.path.realpath(debug_log)}"] if debug_log else []
+    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path, *orca_options],
                             stdout=open(os.path.join(folder, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
     status = 0
@@ -778,6 +841,11 @@ def main():
         print("played: splash, tutorial, a line, three new balls, the end of a game, the board read",
               "and a move made by the reading keys, the commands by keys, help, restart refused, quit")
         print("measured:", ", ".join(f"{name} {value}" for name, value in measures.items()))
+        sent, lost, doubled = tally(speech)
+        print(f"sentences sent {sum(sent.values())}, never said {sum(lost.values())},",
+              f"said more often than sent {sum(doubled.values())}")
+        if lost or doubled:
+            raise Failed(f"never said: {list(lost.elements())}; said too often: {list(doubled.elements())}")
     except Failed as failure:
         print(f"FAILED: {failure}")
         status = 1

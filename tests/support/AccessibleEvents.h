@@ -16,7 +16,12 @@ struct AccessibleEventRecord {
     // The object the event is about; objects without a widget (a grid's cells) live as long as their
     // widget's.
     QAccessibleInterface* target = nullptr;
-    QString name;  // the object's name when the event was sent
+    // The target's id in Qt's cache, which outlives the target: Qt's cache forgets it once the
+    // target has been deleted.
+    QAccessible::Id id = 0;
+    // The target's role and name when the event was sent, readable after the target has gone.
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
     QString text;  // a text change's new text
     QVariant value; // a value change's new value
 };
@@ -56,7 +61,7 @@ public:
     std::vector<QString> Announcements() const {
         std::vector<QString> said;
         for (const AccessibleEventRecord& event : OfType(QAccessible::ObjectShow)) {
-            if (event.target != nullptr && event.target->role() == QAccessible::Notification) {
+            if (event.role == QAccessible::Notification) {
                 said.push_back(event.name);
             }
         }
@@ -69,8 +74,10 @@ private:
         return recorder;
     }
     static void record(QAccessibleEvent* event) {
-        AccessibleEventRecord entry{event->type(), event->accessibleInterface(), {}, {}, {}};
+        AccessibleEventRecord entry{event->type(), event->accessibleInterface(), 0, QAccessible::NoRole, {}, {}, {}};
         if (entry.target != nullptr) {
+            entry.id = QAccessible::uniqueId(entry.target);
+            entry.role = entry.target->role();
             entry.name = entry.target->text(QAccessible::Name);
         }
         if (event->type() == QAccessible::TextUpdated) {
