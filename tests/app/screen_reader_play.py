@@ -863,6 +863,10 @@ def main():
         print("--- everything Orca said")
         for _, text in speech.all():
             print("  " + text)
+        if game is not None:
+            print("--- every sentence the game sent")
+            for sentence in game.announced():
+                print("  " + sentence)
     return status
 
 
