@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleCommand.h"
 #include "platform/AccessibleControls.h"
+#include "platform/AccessibleMemo.h"
 #include "platform/AccessibleGrid.h"
 
 #include <QAccessible>
