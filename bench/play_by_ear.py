@@ -15,7 +15,6 @@ of the board and Orca's words disagree.
 It prints figures and never fails on speed. Exit status: 0 played, 1 could not play (no Orca, the game
 crashed or ended early, a step that brought no answer within a generous wait).
 """
-import collections
 import os
 import re
 import statistics
@@ -36,7 +35,7 @@ MOST_MOVES = 400
 # Goals tried for one ball before the board is read again.
 MOST_GOALS = 3
 
-# The closing words of the turn's last sentence, and the start of each other sentence of a turn.
+# The words of a turn's sentences that tell them apart: a landing closes with "Pick a ball".
 PICK_A_BALL = "Pick a ball."
 BALL_PICKED = "Ball picked, "
 BALL_MOVING = "Ball moving."
@@ -183,12 +182,11 @@ def line_cells(place):
 class Landing:
     """What a landing's sentence says: the lines taken off, each with its cells and whether a new ball
     made it; the points and the score; a new record; the new balls, each with its cell and whether it
-    left with a line; and whether it closes with "Pick a ball"."""
+    left with a line."""
 
     def __init__(self, sentence):
         self.lines, self.new_balls = [], []
         self.points = self.score = self.record = None
-        self.closed = sentence.endswith(PICK_A_BALL)
         for part in sentence.rstrip(".").split(". "):
             if not part:
                 continue
@@ -248,7 +246,6 @@ class Player:
         self.board = Board()
         # Where the reading cursor stands, (col, row); the main window opens with it on the first cell.
         self.cursor = (0, 0)
-        self.figures = collections.OrderedDict()
         self.keys_per_move = []
         # Keys pressed for the move under way.
         self.keys = 0
