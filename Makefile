@@ -112,6 +112,7 @@ fuzz: deps
 
 # From the build folder, where the game finds its Images. The repaint, pick, start-up and idle figures
 # need a real X server: a private Xvfb, so that the desktop the developer works on does not disturb them.
+# The game played by ear opens an X server, a session bus and Orca of its own.
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x1024x24"
 bench: deps
 	$(MAKE) build
@@ -128,6 +129,8 @@ bench: deps
 	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
 	@echo
 	cd $(BUILD) && QT_SCALE_FACTOR=2 $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	@echo
+	cd $(BUILD) && $(CURDIR)/bench/play_by_ear.sh ./pellora Images
 
 install: deps
 	$(MAKE) build

@@ -17,7 +17,6 @@ With PELLORA_ORCA_DEBUG_LOG=FILE in the environment, Orca writes its debug log t
 
 exit status: 0 played, 1 failed (the reason on stdout, then what Orca said)
 """
-import collections
 import os
 import re
 import subprocess
@@ -26,20 +25,11 @@ import time
 
 import pyatspi
 
-# Bounds for every wait, in seconds: generous, as Orca is slow to answer on a busy machine, and a
-# wait that is met ends at once.
-START_WAIT = 30
-STEP_WAIT = 20
-# Orca has finished speaking once it has said nothing for this long.
-SILENCE = 0.8
+from orca_session import (START_WAIT, STEP_WAIT, Failed, Game, Speech, key, notifications,
+                          reading_keys_to, start_orca, stop_orca, tally)
 
 # What the game says, as the player hears it.
 STATUS_PICK, STATUS_PICKED, STATUS_MOVING = "Pick a ball", "Ball picked", "Ball moving"
-# How Orca begins a notification's words.
-NOTIFICATION = "notification "
-
-class Failed(Exception):
-    pass
 
 
 def still_there(acc):
@@ -47,78 +37,6 @@ def still_there(acc):
         return acc is not None and not acc.getState().contains(pyatspi.STATE_DEFUNCT)
     except Exception:
         return False
-
-
-class Speech:
-    """Orca's utterances, read from the file that orca_speech.py writes."""
-
-    LINE = re.compile(r"^(\d+\.\d+) SPEECH OUTPUT: '(.*?)'(?: \{.*\}| voice=\w+)*$")
-
-    def __init__(self, path):
-        self.path = path
-        self.heard = []
-
-    def all(self):
-        try:
-            with open(self.path, encoding="utf-8") as lines:
-                found = [self.LINE.match(line.rstrip("\n")) for line in lines]
-        except FileNotFoundError:
-            return []
-        return [(float(m.group(1)), m.group(2)) for m in found if m]
-
-    def after(self, what, action, *expected):
-        """Does `action`, waits until Orca has said every part of `expected` (case is ignored) and
-        then fallen silent; returns what it said. A step whose news comes late (a ball walking
-        before it lands, a cell's words after a pick) names that news, so that a pause in between
-        does not end the step. A part may be a function that gives the words as they are by now
-        (a cell renamed by the step itself)."""
-        mark = len(self.all())
-        started = time.monotonic()
-        action()
-        deadline = time.monotonic() + STEP_WAIT
-        while True:
-            said = self.all()[mark:]
-            spoken = " | ".join(text for _, text in said).lower()
-            parts = [words_now(part) for part in expected]
-            missing = [part for part in parts if part.lower() not in spoken]
-            now = time.monotonic()
-            if said and not missing and now - said[-1][0] >= SILENCE:
-                break
-            if now > deadline:
-                if missing:
-                    raise Failed(f"Orca did not say {missing} after {what}; it said: "
-                                 f"{[text for _, text in said]}")
-                if said:
-                    raise Failed(f"Orca never fell silent after {what}")
-                raise Failed(f"Orca said nothing after {what}")
-            time.sleep(0.05)
-        utterances = [text for _, text in said]
-        self.heard.append((f"{what} ({time.monotonic() - started:.1f} s)", utterances))
-        return utterances
-
-    def wait_for(self, text, seconds=STEP_WAIT):
-        """Waits until Orca has said `text` (case is ignored), at any time since it started."""
-        deadline = time.monotonic() + seconds
-        while not any(text.lower() in said.lower() for _, said in self.all()):
-            if time.monotonic() > deadline:
-                raise Failed(f"Orca never said {text!r}")
-            time.sleep(0.05)
-
-
-def words_now(part):
-    """A part of what a step waits for: its words, or its function's words by now; words that cannot
-    be read yet are missing."""
-    if not callable(part):
-        return part
-    try:
-        return part()
-    except Exception as error:
-        return f"<unreadable: {type(error).__name__}>"
-
-
-def notifications(utterances):
-    """The notifications' words among what Orca said, in order."""
-    return [text[len(NOTIFICATION):] for text in utterances if text.startswith(NOTIFICATION)]
 
 
 def said_all(utterances, *parts):
@@ -129,45 +47,18 @@ def said_all(utterances, *parts):
         raise Failed(f"Orca did not say {missing}; it said: {utterances}")
 
 
-class Game:
-    def __init__(self, program, folder):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY")}
-        env["QT_QPA_PLATFORM"] = "xcb"
-        env["PELLORA_LOG_ANNOUNCEMENTS"] = "1"
-        self.log = open(os.path.join(folder, "game.log"), "w")
-        self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+class StagedGame(Game):
+    """The staged game, which writes its board and its cells' place to its output."""
 
     def staged(self):
         """What the game wrote of itself, once it has written it all: its nine rows, and its cells'
         place in the main window, size and pitch, in pixels."""
-        with open(self.log.name, encoding="utf-8", errors="replace") as output:
-            lines = [line.strip() for line in output]
+        lines = [line.strip() for line in self.output()]
         rows = [line for line in lines if re.fullmatch(r"[.0-6]{9}", line)]
         cells = [re.fullmatch(r"cells at (\d+) (\d+), (\d+) pixels at a pitch of (\d+)", line)
                  for line in lines]
         cells = [tuple(int(n) for n in found.groups()) for found in cells if found]
         return (rows, cells[0]) if len(rows) == 9 and cells else None
-
-    def announced(self):
-        """Every sentence the game has sent to screen readers so far, in order."""
-        with open(self.log.name, encoding="utf-8", errors="replace") as output:
-            return [line[len("announced: "):].rstrip("\n") for line in output
-                    if line.startswith("announced: ")]
-
-    def running(self):
-        return self.process.poll() is None
-
-    def stop(self):
-        if self.running():
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
 
 
 game = None
@@ -394,29 +285,6 @@ def board_pixels(cells):
     return shot.get_pixels()
 
 
-def reading_keys_to(start, goal):
-    """The reading keys that walk the reading cursor from `start` to `goal`, (col, row) each: the
-    fewest a player needs, with Home, End, Page Up and Page Down where they save steps."""
-    keys = []
-    col, row = start
-    goal_col, goal_row = goal
-    if abs(goal_col - col) > goal_col:
-        keys.append("alt+Home")
-        col = 0
-    elif abs(goal_col - col) > 8 - goal_col:
-        keys.append("alt+End")
-        col = 8
-    if abs(goal_row - row) > goal_row:
-        keys.append("alt+Prior")
-        row = 0
-    elif abs(goal_row - row) > 8 - goal_row:
-        keys.append("alt+Next")
-        row = 8
-    keys += ["alt+Right" if goal_col > col else "alt+Left"] * abs(goal_col - col)
-    keys += ["alt+Down" if goal_row > row else "alt+Up"] * abs(goal_row - row)
-    return keys
-
-
 def side_window_by_return(speech, what, *expected):
     """Return on the window that has the keys, as a click on its picture."""
     return speech.after(f"Return on {what}", lambda: key("Return"), *expected)
@@ -639,10 +507,6 @@ def with_cells(rows, changes):
     return ["".join(row) for row in rows]
 
 
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
-
-
 def once(said, sent, *wanted):
     """Fails unless every sentence `sent` is among the notifications `said` exactly once, and some
     sentence sent begins with each of `wanted` (case is ignored)."""
@@ -655,25 +519,9 @@ def once(said, sent, *wanted):
             raise Failed(f"Orca said {sentence!r} {heard.count(sentence)} times, not once; it said: {said}")
 
 
-def tally(speech):
-    """Sentences the game sent that Orca never said, and those it said more often than they were
-    sent, over the whole run; waits a step's time for sentences not yet said."""
-    def counts():
-        sent = collections.Counter(game.announced())
-        heard = collections.Counter(notifications(text for _, text in speech.all()))
-        return sent, sent - heard, heard - sent
-
-    deadline = time.monotonic() + STEP_WAIT
-    sent, lost, doubled = counts()
-    while lost and time.monotonic() < deadline:
-        time.sleep(0.05)
-        sent, lost, doubled = counts()
-    return sent, lost, doubled
-
-
 def play(speech, folder):
     global game, cell_words
-    game = Game(sys.argv[1], folder)
+    game = StagedGame(sys.argv[1], folder)
     wait_until("game on the accessibility bus", the_app, START_WAIT)
 
     # The splash: the game's name and how to go on, pressed like a click; then the tutorial's steps,
@@ -826,22 +674,17 @@ def main():
         sys.exit(__doc__)
     folder = os.path.realpath(sys.argv[2])
     speech = Speech(os.path.join(folder, "speech.log"))
-    # Orca's own debug log, for finding out why it said what it said, goes where this names.
-    debug_log = os.environ.get("PELLORA_ORCA_DEBUG_LOG")
-    orca_options = [f"--debug-file={os.path.realpath(debug_log)}"] if debug_log else []
-    orca = subprocess.Popen(["/usr/bin/python3", sys.argv[3], speech.path, *orca_options],
-                            stdout=open(os.path.join(folder, "orca.log"), "w"),
-                            stderr=subprocess.STDOUT)
+    orca = None
     status = 0
     try:
-        speech.wait_for("Screen reader on.", START_WAIT)
+        orca = start_orca(speech, sys.argv[3], folder)
         started = time.monotonic()
         play(speech, folder)
         print(f"in {time.monotonic() - started:.1f} s:", end=" ")
         print("played: splash, tutorial, a line, three new balls, the end of a game, the board read",
               "and a move made by the reading keys, the commands by keys, help, restart refused, quit")
         print("measured:", ", ".join(f"{name} {value}" for name, value in measures.items()))
-        sent, lost, doubled = tally(speech)
+        sent, lost, doubled = tally(speech, game)
         print(f"sentences sent {sum(sent.values())}, never said {sum(lost.values())},",
               f"said more often than sent {sum(doubled.values())}")
         if lost or doubled:
@@ -852,10 +695,8 @@ def main():
     finally:
         if game is not None:
             game.stop()
-        # Orca answers SIGTERM only once its event loop next runs Python code, which an idle Orca may
-        # never do; its state dies with the test's buses anyway.
-        orca.kill()
-        orca.wait()
+        if orca is not None:
+            stop_orca(orca)
     print("--- what Orca said, step by step")
     for what, said in speech.heard:
         print(f"{what}: {said}")
