@@ -2,7 +2,6 @@
 // board learns a whole line of it in one sentence, without walking it cell by cell.
 #include "main_window/Unit1.h"
 
-#include <QShortcut>
 #include <QStringList>
 #include <optional>
 
@@ -62,19 +61,11 @@ QString TForm1::columnWords(int col) const {
 }
 
 void TForm1::connectReadingKeys() {
-    // On the board alone: they read where its reading cursor stands, and elsewhere the keys are the
-    // focused control's.
-    const auto readingKey = [this](QKeyCombination keys, auto read) {
-        auto* shortcut = new QShortcut(QKeySequence(keys), DrawGrid1);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, read] {
-            if (!closed_) {
-                announcer_.Announce(read(DrawGrid1->ReadingCell()));
-            }
-        });
+    DrawGrid1->OnReadLine = [this](GridLine line, GridCell cell) {
+        if (!closed_) {
+            announcer_.Announce(line == GridLine::Row ? rowWords(cell.row) : columnWords(cell.col));
+        }
     };
-    readingKey(Qt::ALT | Qt::Key_R, [this](GridCell cell) { return rowWords(cell.row); });
-    readingKey(Qt::ALT | Qt::Key_C, [this](GridCell cell) { return columnWords(cell.col); });
 }
 
 } // namespace pellora

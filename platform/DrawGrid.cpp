@@ -1,7 +1,7 @@
 #include "platform/DrawGrid.h"
 
-#include "platform/AccessibleGrid.h"
 #include "platform/Accessibility.h"
+#include "platform/AccessibleGrid.h"
 #include "platform/Bitmap.h"
 #include "platform/FocusRect.h"
 #include "platform/Guarded.h"
@@ -193,6 +193,15 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
     // taken, still goes on to the window as it always has.
     if (reading && !control && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         selectCell(reading_);
+        return;
+    }
+    // Read here, in the order of the keys, and not by a shortcut: a shortcut acts as its key arrives,
+    // ahead of the keys before it that a screen reader's bridge still holds, and would read the line
+    // the reading cursor is about to leave.
+    if (reading && !control && (event->key() == Qt::Key_R || event->key() == Qt::Key_C)) {
+        if (OnReadLine) {
+            OnReadLine(event->key() == Qt::Key_R ? GridLine::Row : GridLine::Column, reading_);
+        }
         return;
     }
     const std::optional<GridCell> target = keyTarget(event->key(), control, reading ? reading_ : current_);

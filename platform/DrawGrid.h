@@ -38,6 +38,9 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// A whole row or column of the grid, as the reading keys ask for one.
+enum class GridLine { Row, Column };
+
 struct GridDrawState {
     bool selected = false; // the cell is the current cell
     bool focused = false;  // ... and the grid has the keyboard focus
@@ -107,6 +110,8 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     // What the cell holds, in words, for assistive technologies.
     std::function<QString(int col, int row)> OnCellWords;
+    // Alt+R or Alt+C on the grid: the player asks to hear the reading cursor's row or column.
+    std::function<void(GridLine line, GridCell cell)> OnReadLine;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,7 +121,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Arrows, Home, End, Page Up, Page Down and their Ctrl forms, with or without Shift, move the
     // current cell; with Alt they move the reading cursor. Alt+Return (or Enter) selects the reading
-    // cursor's cell. Every other key goes on to the parent.
+    // cursor's cell; Alt+R and Alt+C ask OnReadLine for its row or column. Every other key goes on to
+    // the parent.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
