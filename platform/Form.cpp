@@ -4,7 +4,6 @@
 #include "platform/Guarded.h"
 #include "platform/KeysReturn.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -113,10 +112,7 @@ void TForm::placeOnScreen() {
 }
 
 void TForm::ReleaseWindowSystemResources() {
-    // A screen reader's bridge holds each key until the screen reader has seen it, addressed to the
-    // window it came to, and drops it unanswered (leaked, too) when that window is gone by then: the
-    // key that closed this one may still be on its way back.
-    if (!isVisible() && !QAccessible::isActive()) {
+    if (!isVisible()) {
         destroy();
     }
 }

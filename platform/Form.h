@@ -55,7 +55,6 @@ public:
 
     // Gives back what the window system holds for the hidden form (its window and the image of its
     // pixels) when it will not be shown for a long time or never again. Showing it again makes them anew.
-    // While an assistive technology listens the window is kept: its bridge may still hold keys for it.
     void ReleaseWindowSystemResources();
 
     std::function<void()> OnCreate;
