@@ -79,6 +79,11 @@ run_in_bus_session() {
         shift
     done
     shift
+    # Under the sanitizers, the whole stack of each allocation, through Qt's libraries that keep no
+    # frame pointers: a leak of Qt's accessibility bridge is known by a function deep in it (lsan.supp).
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+    fi
     # In the background, so that a signal to the script is handled at once, not when the play is over.
     env "$session_mark" dbus-run-session -- "$@" 2>"$work/bus.log" &
     wait $! || status=$?
