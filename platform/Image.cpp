@@ -104,11 +104,14 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TImage::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+bool IsClickKey(const QKeyEvent& event) {
     const bool clickKey =
-        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!button_ || !clickKey || modifiers != Qt::NoModifier) {
+        event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return clickKey && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (!button_ || !IsClickKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -10,11 +10,16 @@
 #include <functional>
 #include <string>
 
+class QKeyEvent;
 class QShortcut;
 
 namespace pellora {
 
 enum class ImageFit { OwnSize, Stretch };
+
+// Space, Return or Enter with no modifier (the keypad's Enter too): the keys that click what has the
+// keys, as a press of the mouse would.
+bool IsClickKey(const QKeyEvent& event);
 
 class TImage : public QWidget {
     Q_OBJECT

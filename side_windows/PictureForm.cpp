@@ -63,10 +63,7 @@ void TPictureForm::changeEvent(QEvent* event) {
 }
 
 void TPictureForm::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool clickKey =
-        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-    if (!clickKey || modifiers != Qt::NoModifier) {
+    if (!IsClickKey(*event)) {
         TForm::keyPressEvent(event);
         return;
     }
