@@ -8,8 +8,8 @@
 #   and a record of 0) and an empty home, starts the X server, points HOME and the XDG folders into
 #   $work, so that nothing finds a player's settings or writes outside it, and ends it all at exit.
 # run_in_bus_session LOG... -- COMMAND...: runs COMMAND in a session bus of its own, its error output
-#   in $work/bus.log; when it fails, shows the end of $work/LOG.log for each LOG and of bus.log. Exits
-#   with COMMAND's status.
+#   in $work/bus.log; when it fails, shows the end of $work/LOG.log for each LOG, of bus.log and of
+#   xvfb.log. Exits with COMMAND's status.
 here_support=$(cd "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 source "$here_support/PrivateXServer.sh"
 
@@ -88,7 +88,7 @@ run_in_bus_session() {
     env "$session_mark" dbus-run-session -- "$@" 2>"$work/bus.log" &
     wait $! || status=$?
     if [ "$status" != 0 ]; then
-        for log in "${logs[@]}" bus; do
+        for log in "${logs[@]}" bus xvfb; do
             if [ -s "$work/$log.log" ]; then
                 echo "--- $log.log"
                 tail -n 40 "$work/$log.log"

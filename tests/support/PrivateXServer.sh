@@ -1,5 +1,6 @@
 # Sourced by the tests that need an X server of their own: Xvfb, 1024 × 768 × 24 at 96 dpi, no window
-# manager.
+# manager, never reset. (By default Xvfb resets whenever its last client leaves, as the probe below
+# or the accessibility bus's launcher does; a client connecting during that reset may be dropped.)
 #
 # start_private_x_server LOG [XVFB_OPTION...]: starts the server on a display number of its own,
 #   exports DISPLAY and sets x_server_pid. Returns 1, with nothing left running, when no server has
@@ -24,7 +25,7 @@ start_private_x_server() {
     for _ in 1 2 3 4 5 6 7 8; do
         display=$((100 + RANDOM % 900))
         [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp "$@" >"$log" 2>&1 &
+        Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset "$@" >"$log" 2>&1 &
         x_server_pid=$!
         deadline=$((SECONDS + x_server_wait))
         until x_server_answers "$display"; do
