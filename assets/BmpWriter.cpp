@@ -162,6 +162,13 @@ std::vector<std::uint8_t> EncodeRle8(const IndexedPicture& indexed) {
     return out.bytes;
 }
 
+QImage AsStored(const QImage& image, BmpKind kind) {
+    if (kind == BmpKind::Rgb24) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+    return ToIndexedImage(Quantise(image, 256));
+}
+
 std::vector<std::uint8_t> EncodeBmp(const QImage& image, BmpKind kind) {
     switch (kind) {
     case BmpKind::Rgb24:

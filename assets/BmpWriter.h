@@ -22,6 +22,11 @@ enum class BmpKind {
 // 256 colours first and store only as many table entries as are used.
 std::vector<std::uint8_t> EncodeBmp(const QImage& image, BmpKind kind);
 
+// The picture exactly as a BMP file of `kind` holds it: true colour, or the colour table EncodeBmp
+// quantises it to (a QImage of format Indexed8). Stored in any lossless form, it shows the same pixels
+// as the BMP file.
+QImage AsStored(const QImage& image, BmpKind kind);
+
 // The run-length encoded pixel stream for `indexed` (one palette index a pixel, rows top-down):
 // the rows bottom-up, each closed by an end-of-line code except the last, then end-of-bitmap.
 std::vector<std::uint8_t> EncodeRle8(const IndexedPicture& indexed);

@@ -34,10 +34,20 @@ std::vector<ImageFile> ImageFiles() {
         files.push_back({std::string(StatusFiles[status]), BmpKind::Indexed8,
                          [kind = statusKinds[status]](int scale) { return RenderStatus(kind, scale); }});
     }
-    files.push_back({std::string(LogoFile), BmpKind::Rgb24, RenderLogo});
-    files.push_back({std::string(TutorialFile), BmpKind::Indexed8, RenderTutorial});
-    files.push_back({std::string(GameOverFile), BmpKind::Rle8, RenderGameOver});
+    for (WordPicture& picture : WordPictures()) {
+        files.push_back({std::move(picture.name), picture.kind,
+                         [render = std::move(picture.render)](int scale) { return render(scale, English()); }});
+    }
     return files;
+}
+
+std::vector<WordPicture> WordPictures() {
+    using namespace pictures;
+    return {
+        {std::string(LogoFile), BmpKind::Rgb24, RenderLogo},
+        {std::string(TutorialFile), BmpKind::Indexed8, RenderTutorial},
+        {std::string(GameOverFile), BmpKind::Rle8, RenderGameOver},
+    };
 }
 
 std::vector<EmbeddedFile> EmbeddedFiles() {

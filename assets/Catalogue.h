@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/BmpWriter.h"
+#include "assets/Lettering.h"
 #include "main_window/PictureFiles.h"
 
 #include <QImage>
@@ -36,8 +37,21 @@ struct EmbeddedFile {
     Render render;
 };
 
-// The 28 files of the Images folder, in the order of pictures::AllFiles().
+// Draws a picture with its words in a language, `scale` as for Render.
+using RenderInLanguage = std::function<QImage(int scale, const Language& language)>;
+
+// A picture of the Images folder with words on it (pictures::WordPictureFiles), which the program also
+// carries drawn in each language it has a catalogue for.
+struct WordPicture {
+    std::string name;
+    BmpKind kind;
+    RenderInLanguage render;
+};
+
+// The 28 files of the Images folder, in the order of pictures::AllFiles(), in English.
 std::vector<ImageFile> ImageFiles();
+// The pictures with words, in the order of pictures::WordPictureFiles.
+std::vector<WordPicture> WordPictures();
 // The pictures compiled into the program.
 std::vector<EmbeddedFile> EmbeddedFiles();
 

@@ -685,13 +685,18 @@ void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, st
     painter.restore();
 }
 
-QPainterPath TextPath(const QString& text, std::string_view family, double pixelSize, int weight,
-                      QPointF centre) {
+QFont LetteringFont(std::string_view family, int pixelSize, int weight) {
     QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
-    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
+    return font;
+}
+
+QPainterPath TextPath(const QString& text, std::string_view family, double pixelSize, int weight,
+                      QPointF centre) {
+    const QFont font = LetteringFont(family, static_cast<int>(std::lround(pixelSize)), weight);
     QPainterPath path;
     path.addText(QPointF(0, 0), font, text);
     const QRectF ink = path.boundingRect();

@@ -6,6 +6,7 @@
 #include "assets/Palette.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,6 +91,10 @@ QPointF MascotHand(const MascotPose& pose, bool left, double angle);
 
 // A wall of rough, irregular stones over `area`, stones about `stoneHeight` high.
 void DrawStoneWall(QPainter& painter, const QRectF& area, double stoneHeight, std::uint64_t seed);
+
+// The font every lettering is set in: `family` at `pixelSize`, unhinted and kerned, so that outlines
+// are the same at every size and on every machine.
+QFont LetteringFont(std::string_view family, int pixelSize, int weight);
 
 // The outline of `text` in `family` at `pixelSize`, centred on `centre` (its ink, not its box).
 QPainterPath TextPath(const QString& text, std::string_view family, double pixelSize, int weight,

@@ -3,6 +3,8 @@
 // that density (its QImage::devicePixelRatio says which).
 #pragma once
 
+#include "assets/Lettering.h"
+
 #include <QImage>
 #include <vector>
 
@@ -17,10 +19,15 @@ enum class StatusKind { Pick, Going, Picked };
 // The mascot telling the player what the game waits for, 150 × 150.
 QImage RenderStatus(StatusKind kind, int scale = 1);
 
-// The splash, tutorial and game-over pictures, 320 × 240.
-QImage RenderLogo(int scale = 1);
-QImage RenderTutorial(int scale = 1);
-QImage RenderGameOver(int scale = 1);
+// The splash, tutorial and game-over pictures, 320 × 240, with their words in `language`.
+QImage RenderLogo(int scale = 1, const Language& language = English());
+QImage RenderTutorial(int scale = 1, const Language& language = English());
+QImage RenderGameOver(int scale = 1, const Language& language = English());
+// Their words in `language`, each set in its frame, in the order they are drawn: the logo's hint; the
+// tutorial's title, its four steps and its hint; the game-over title and its hint. Throws as FitText.
+std::vector<FittedText> LogoLettering(const Language& language);
+std::vector<FittedText> TutorialLettering(const Language& language);
+std::vector<FittedText> GameOverLettering(const Language& language);
 
 // The main window's stone wall, 500 × 339.
 QImage RenderBackground(int scale = 1);

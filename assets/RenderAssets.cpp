@@ -1,10 +1,14 @@
-// pellora_render_assets IMAGES_DIR PICTURES_DIR
+// pellora_render_assets IMAGES_DIR PICTURES_DIR [LANGUAGE=CATALOGUE.qm ...]
 //
 // Renders every picture of the game: the BMP files the game reads from IMAGES_DIR, and the PNG and
 // BMP files compiled into the program into PICTURES_DIR; in PICTURES_DIR/2x the BMP pictures drawn at
-// twice the size, each picture of IMAGES_DIR with the SHA-256 of its file beside it. The folders are
-// created if missing. The same sources always give the same bytes. Exits with 1 and a message on
-// standard error on failure.
+// twice the size, each picture of IMAGES_DIR with the SHA-256 of its file beside it. For each
+// LANGUAGE ("de", "pt_BR") the pictures with words again, their words from the Qt catalogue given,
+// as PNG in PICTURES_DIR/LANGUAGE and at twice the size in PICTURES_DIR/LANGUAGE/2x. The folders are
+// created if missing. The same sources always give the same bytes, and the English files are the same
+// with or without catalogues. Exits with 1 and a message on standard error on failure: a catalogue
+// that does not load, a language none of whose typefaces has a letter of its words, words that fit
+// their frame in no way.
 #include "assets/BmpWriter.h"
 #include "assets/Catalogue.h"
 #include "assets/Quantiser.h"
@@ -12,6 +16,8 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -44,11 +50,50 @@ std::vector<std::uint8_t> hexDigest(const std::vector<std::uint8_t>& bytes) {
     return {hex.begin(), hex.end()};
 }
 
+struct Catalogue {
+    std::string language;
+    QString file;
+};
+
+// "de=/path/pellora_de.qm" → {"de", "/path/pellora_de.qm"}. A language code is letters and underscores.
+Catalogue parseCatalogue(const QString& argument) {
+    static const QRegularExpression form(QStringLiteral("^([A-Za-z]+(?:_[A-Za-z0-9]+)*)=(.+)$"));
+    const QRegularExpressionMatch match = form.match(argument);
+    if (!match.hasMatch()) {
+        throw std::runtime_error("not LANGUAGE=CATALOGUE.qm: " + argument.toStdString());
+    }
+    return {match.captured(1).toStdString(), match.captured(2)};
+}
+
+// The pictures with words in `catalogue`'s language, at scale 1 and at DenseScale.
+void renderLanguage(const Catalogue& catalogue, const std::filesystem::path& picturesDir) {
+    using namespace pellora::art;
+    QTranslator translator;
+    if (!translator.load(catalogue.file)) {
+        throw std::runtime_error("cannot load the catalogue " + catalogue.file.toStdString());
+    }
+    QCoreApplication::installTranslator(&translator);
+    const Language language = Translated(catalogue.language);
+    QCoreApplication::removeTranslator(&translator);
+    const std::filesystem::path folder = picturesDir / catalogue.language;
+    const std::filesystem::path denseFolder = folder / pellora::pictures::DenseArtFolder;
+    std::filesystem::create_directories(denseFolder);
+    for (const WordPicture& picture : WordPictures()) {
+        const std::string name = pellora::pictures::TranslatedArtName(picture.name);
+        try {
+            WriteFile(folder / name, encodePng(AsStored(picture.render(1, language), picture.kind)));
+            WriteFile(denseFolder / name, encodePng(AsStored(picture.render(DenseScale, language), picture.kind)));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(catalogue.language + ", " + picture.name + ": " + error.what());
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s IMAGES_DIR PICTURES_DIR\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s IMAGES_DIR PICTURES_DIR [LANGUAGE=CATALOGUE.qm ...]\n", argv[0]);
         return 1;
     }
     // Lettering needs the font database, which needs an application, but never a screen.
@@ -89,6 +134,9 @@ int main(int argc, char** argv) {
                     image.convertToFormat(file.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
             }
             WriteFile(picturesDir / file.name, encodePng(image));
+        }
+        for (int i = 3; i < argc; ++i) {
+            renderLanguage(parseCatalogue(QString::fromLocal8Bit(argv[i])), picturesDir);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pellora_render_assets: %s\n", error.what());

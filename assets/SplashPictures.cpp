@@ -1,4 +1,5 @@
-// The pictures of the side windows: the logo, the tutorial and the game-over picture.
+// The pictures of the side windows: the logo, the tutorial and the game-over picture, with their
+// words in any language.
 #include "assets/Pictures.h"
 #include "assets/Scenery.h"
 
@@ -9,10 +10,6 @@
 namespace pellora::art {
 
 namespace {
-
-QString words(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int SplashWidth = 320;
 constexpr int SplashHeight = 240;
@@ -32,11 +29,36 @@ QLinearGradient goldFill(const QRectF& box) {
     return fill;
 }
 
-void drawCaption(QPainter& painter, const QString& text, QPointF centre, double size) {
+// Where each text goes: the room its letters have, and where the English is centred. The gold titles
+// keep their outline's width clear of the picture's frame.
+constexpr TextFrame HintFrame{{8, 223, 304, 13}, {SplashWidth / 2.0, SplashHeight - 10.5}};
+constexpr TextStyle HintStyle{Face::Text, QFont::Bold, 10};
+constexpr TextFrame TutorialTitleFrame{{9, 3, 302, 24}, {160, 15}};
+constexpr TextStyle TutorialTitleStyle{Face::Title, QFont::DemiBold, 21};
+constexpr TextStyle CaptionStyle{Face::Text, QFont::Bold, 10.5};
+// Above the crown of the mascot below.
+constexpr TextFrame GameOverTitleFrame{{13, 7, 294, 66}, {160, 40}};
+constexpr TextStyle GameOverTitleStyle{Face::Title, QFont::DemiBold, 50};
+
+// The tutorial's four panels.
+constexpr std::array<QRectF, 4> Panels{QRectF(8, 29, 149, 90), QRectF(163, 29, 149, 90), QRectF(8, 124, 149, 90),
+                                       QRectF(163, 124, 149, 90)};
+
+// A panel's caption: right of its numbered badge, above its little board; one line is centred on the
+// badge's height, 8 pixels right of the panel's middle.
+TextFrame captionFrame(const QRectF& panel) {
+    constexpr double BadgeRoom = 20;
+    constexpr double Width = 125;
+    constexpr double Height = 22.5;
+    return {{panel.left() + BadgeRoom, panel.top() + 2, Width, Height},
+            {panel.center().x() + 8, panel.top() + 11}};
+}
+
+void drawCaption(QPainter& painter, const FittedText& caption) {
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(Ink));
-    painter.drawPath(TextPath(text, TextFamily, size, QFont::Bold, centre));
+    painter.drawPath(caption.path);
     painter.restore();
 }
 
@@ -76,7 +98,7 @@ void drawPointer(QPainter& painter, QPointF tip, double size) {
     painter.restore();
 }
 
-void drawPanel(QPainter& painter, const QRectF& box, int number, const QString& caption) {
+void drawPanel(QPainter& painter, const QRectF& box, int number, const FittedText& caption) {
     painter.save();
     painter.setPen(QPen(Colour(PaperEdge), 1.5));
     painter.setBrush(Colour(Paper));
@@ -89,25 +111,46 @@ void drawPanel(QPainter& painter, const QRectF& box, int number, const QString& 
     painter.setBrush(Colour(TitleOutline));
     painter.drawPath(TextPath(QString::number(number), TextFamily, 11, QFont::Bold, badge));
     painter.restore();
-    drawCaption(painter, caption, QPointF(box.center().x() + 8, box.top() + 11), 10.5);
+    drawCaption(painter, caption);
 }
 
-} // namespace
-
 // A quiet line of small text on a dark band along the picture's foot: what a click does next.
-void drawClickHint(QPainter& painter, const QString& text) {
+void drawClickHint(QPainter& painter, const FittedText& hint) {
     constexpr double BandHeight = 15;
     painter.fillRect(QRectF(0, SplashHeight - BandHeight - 3, SplashWidth, BandHeight),
                      QColor(10, 12, 30, 150));
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(Paper));
-    painter.drawPath(
-        TextPath(text, TextFamily, 10, QFont::Bold, QPointF(SplashWidth / 2.0, SplashHeight - 10.5)));
+    painter.drawPath(hint.path);
     painter.restore();
 }
 
-QImage RenderLogo(int scale) {
+} // namespace
+
+std::vector<FittedText> LogoLettering(const Language& language) {
+    return {FitText(language.words.logoHint, HintStyle, HintFrame, language.faces)};
+}
+
+std::vector<FittedText> TutorialLettering(const Language& language) {
+    const PictureWords& words = language.words;
+    std::vector<FittedText> lettering{
+        FitText(words.tutorialTitle, TutorialTitleStyle, TutorialTitleFrame, language.faces)};
+    for (std::size_t step = 0; step < Panels.size(); ++step) {
+        lettering.push_back(
+            FitText(words.tutorialSteps[step], CaptionStyle, captionFrame(Panels[step]), language.faces));
+    }
+    lettering.push_back(FitText(words.tutorialHint, HintStyle, HintFrame, language.faces));
+    return lettering;
+}
+
+std::vector<FittedText> GameOverLettering(const Language& language) {
+    return {FitText(language.words.gameOverTitle, GameOverTitleStyle, GameOverTitleFrame, language.faces),
+            FitText(language.words.gameOverHint, HintStyle, HintFrame, language.faces)};
+}
+
+QImage RenderLogo(int scale, const Language& language) {
+    const std::vector<FittedText> lettering = LogoLettering(language);
     QImage image = NewCanvas(SplashWidth, SplashHeight, Qt::black, scale);
     QPainter painter(&image);
     PrepareForArt(painter);
@@ -160,37 +203,35 @@ QImage RenderLogo(int scale) {
     DrawBall(painter, BallStyles[5], {hand + QPointF(-2, -13), 11, 1.0, 0, 0.7});
     DrawMascotArm(painter, pose, true, 145);
 
-    const QPainterPath title = TextPath(words(pictures::LogoTitle), TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
+    const QPainterPath title = TextPath(QString::fromLatin1(pictures::LogoTitle.data(), static_cast<qsizetype>(pictures::LogoTitle.size())), TitleFamily, 68, QFont::DemiBold, QPointF(160, 48));
     DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 3.0,
                   QColor(255, 240, 200));
     DrawSparkle(painter, QPointF(44, 20), 16, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(287, 70), 11, QColor(255, 255, 235));
     DrawSparkle(painter, QPointF(262, 14), 8, QColor(255, 255, 235));
-    drawClickHint(painter, words(pictures::LogoHint));
+    drawClickHint(painter, lettering[0]);
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 4);
     return image;
 }
 
-QImage RenderTutorial(int scale) {
+QImage RenderTutorial(int scale, const Language& language) {
+    const std::vector<FittedText> lettering = TutorialLettering(language);
     QImage image = NewCanvas(SplashWidth, SplashHeight, Colour(PaperEdge), scale);
     QPainter painter(&image);
     PrepareForArt(painter);
     DrawStage(painter, QRectF(0, 0, SplashWidth, SplashHeight));
-    const QPainterPath title = TextPath(words(pictures::TutorialTitle), TitleFamily, 21, QFont::DemiBold, QPointF(160, 15));
+    const QPainterPath& title = lettering[0].path;
     DrawLettering(painter, title, goldFill(title.boundingRect()), Colour(TitleOutline), 1.5,
                   QColor(255, 240, 200));
 
     constexpr double Cell = 18;
-    const QRectF one(8, 29, 149, 90);
-    const QRectF two(163, 29, 149, 90);
-    const QRectF three(8, 124, 149, 90);
-    const QRectF four(163, 124, 149, 90);
+    const auto& [one, two, three, four] = Panels;
     const QColor route(255, 200, 40);
     // The ball the first two panels follow: cyan, the brightest on the slate.
     constexpr int Picked = 4;
 
     // 1: pick a ball; it starts to bounce.
-    drawPanel(painter, one, 1, words(pictures::TutorialSteps[0]));
+    drawPanel(painter, one, 1, lettering[1]);
     {
         const QPointF board(one.left() + 38, one.top() + 26);
         drawMiniBoard(painter, board, 4, 3, Cell);
@@ -201,7 +242,7 @@ QImage RenderTutorial(int scale) {
     }
 
     // 2: pick an empty cell; the ball walks there the short way round the others.
-    drawPanel(painter, two, 2, words(pictures::TutorialSteps[1]));
+    drawPanel(painter, two, 2, lettering[2]);
     {
         const QPointF board(two.left() + 38, two.top() + 26);
         drawMiniBoard(painter, board, 4, 3, Cell);
@@ -231,7 +272,7 @@ QImage RenderTutorial(int scale) {
     }
 
     // 3: five in a row leave the board and score.
-    drawPanel(painter, three, 3, words(pictures::TutorialSteps[2]));
+    drawPanel(painter, three, 3, lettering[3]);
     {
         const QPointF board(three.left() + 9, three.top() + 28);
         drawMiniBoard(painter, board, 7, 1, Cell);
@@ -254,7 +295,7 @@ QImage RenderTutorial(int scale) {
     }
 
     // 4: a move that scores nothing brings three new balls.
-    drawPanel(painter, four, 4, words(pictures::TutorialSteps[3]));
+    drawPanel(painter, four, 4, lettering[4]);
     {
         const QPointF board(four.left() + 28, four.top() + 26);
         drawMiniBoard(painter, board, 5, 3, Cell);
@@ -275,12 +316,13 @@ QImage RenderTutorial(int scale) {
             DrawSparkle(painter, at + QPointF(7, -7), 8, QColor(255, 252, 215));
         }
     }
-    drawClickHint(painter, words(pictures::TutorialHint));
+    drawClickHint(painter, lettering[5]);
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 3);
     return image;
 }
 
-QImage RenderGameOver(int scale) {
+QImage RenderGameOver(int scale, const Language& language) {
+    const std::vector<FittedText> lettering = GameOverLettering(language);
     // Flat colours on purpose: this picture is stored run-length encoded.
     constexpr QRgb Backdrop = qRgb(70, 20, 40);
     constexpr QRgb Stripe = qRgb(84, 28, 50);
@@ -297,7 +339,7 @@ QImage RenderGameOver(int scale) {
         painter.drawPolygon(stripe);
     }
 
-    const QPainterPath title = TextPath(words(pictures::GameOverTitle), TitleFamily, 50, QFont::DemiBold, QPointF(160, 40));
+    const QPainterPath& title = lettering[0].path;
     painter.setPen(QPen(Colour(TitleOutline), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Colour(TitleOutline));
     painter.drawPath(title.translated(2, 3));
@@ -337,7 +379,7 @@ QImage RenderGameOver(int scale) {
     painter.setBrush(Colour(Tear));
     painter.drawPath(drop);
 
-    drawClickHint(painter, words(pictures::GameOverHint));
+    drawClickHint(painter, lettering[1]);
     DrawFrame(painter, QRectF(0, 0, SplashWidth, SplashHeight), 4);
     return image;
 }

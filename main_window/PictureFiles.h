@@ -95,6 +95,23 @@ inline std::string DenseArtDigestResource(std::string_view file) {
     return DenseArtResource(file) + std::string(DenseArtDigestSuffix);
 }
 
+// The pictures with words. The program carries each also drawn in every language it has a catalogue
+// for, as PNG with the pixels of the file's own kind: ":/pictures/de/LOgo.png", and at DenseArtScale
+// ":/pictures/de/2x/LOgo.png". They stand in for the file only while it is the one the English was
+// drawn beside (DenseArtDigestResource).
+inline constexpr std::array<std::string_view, 3> WordPictureFiles{LogoFile, TutorialFile, GameOverFile};
+
+// "LOgo.png" for "LOgo.bmp": the name a picture with words is carried under in every language.
+inline std::string TranslatedArtName(std::string_view file) {
+    return std::string(file.substr(0, file.rfind('.'))) + ".png";
+}
+
+// ":/pictures/de/LOgo.png", or with `dense` ":/pictures/de/2x/LOgo.png", for "de" and "LOgo.bmp".
+inline std::string TranslatedArtResource(std::string_view language, std::string_view file, bool dense) {
+    return ":/pictures/" + std::string(language) + "/" + (dense ? std::string(DenseArtFolder) + "/" : "") +
+           TranslatedArtName(file);
+}
+
 // Every picture file of the folder, 28 of them: the empty cell, the ball frames colour by colour,
 // the status pictures, then the splash, tutorial and game-over pictures.
 inline std::vector<std::string> AllFiles() {
