@@ -175,15 +175,16 @@ void TBitmap::LoadFromFile(const std::string& spelledPath, const DenseArt& art) 
     const std::vector<std::uint8_t> bytes = readWholeFile(spelledPath);
     image_ = toImage(DecodeBmp(bytes));
     compacted_ = false;
-    // On a plain screen nothing more is read, hashed or decoded.
+    // On a plain screen with nothing to show in the file's place, nothing more is read, hashed or
+    // decoded.
     const qreal density = PictureDensity();
-    if (art.picture.empty() || image_.isNull() || density <= 1.0 ||
-        !DrawnBeside(bytes, QString::fromStdString(art.digest))) {
+    const std::string& drawing = density > 1.0 ? art.picture : art.plain;
+    if (drawing.empty() || image_.isNull() || !DrawnBeside(bytes, QString::fromStdString(art.digest))) {
         return;
     }
-    const QImage dense = DensePicture(QString::fromStdString(art.picture), image_.size(), density);
-    if (!dense.isNull()) {
-        Assign(dense);
+    const QImage drawn = DensePicture(QString::fromStdString(drawing), image_.size(), density);
+    if (!drawn.isNull()) {
+        Assign(drawn);
     }
 }
 

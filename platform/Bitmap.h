@@ -9,10 +9,13 @@ class QPainter;
 
 namespace pellora {
 
-// The same picture as a file, drawn at a higher density and carried by the program (Qt resources).
+// The program's own drawing of a picture file, carried by the program (Qt resources), to stand in for
+// the file while the file is exactly the one it was drawn beside.
 struct DenseArt {
-    std::string picture; // its resource path
+    std::string picture; // drawn at a higher density: its resource path
     std::string digest;  // the resource holding the SHA-256 of the file it was drawn beside, in hex
+    std::string plain;   // drawn at the file's own density (its words in the player's language); empty:
+                         // on a plain screen the file itself is shown
 };
 
 class TBitmap {
@@ -30,10 +33,12 @@ public:
     // opened or is no regular file (a folder, a FIFO, a device: refused at once, never waited on); the
     // decoder's message when its content is not a sound BMP.
     void LoadFromFile(const std::string& spelledPath);
-    // As LoadFromFile(spelledPath); then, on a screen whose device pixel ratio (PictureDensity) is
-    // above 1, when the file's bytes are exactly those `art` was drawn beside, the picture becomes
-    // `art`'s at the screen's density (DensePicture): the same size in layout pixels, sharp. A file
-    // that differs in any byte, a failure, an empty file, or art the program lacks: as LoadFromFile.
+    // As LoadFromFile(spelledPath); then, when the file's bytes are exactly those `art` was drawn
+    // beside, the picture becomes `art`'s at the screen's density (DensePicture): on a screen whose
+    // device pixel ratio (PictureDensity) is above 1 its `picture`, the same size in layout pixels,
+    // sharp; on a plain screen its `plain` drawing, when it has one. A file that differs in any byte, a
+    // failure, an empty file, or art the program lacks: as LoadFromFile. On a plain screen without a
+    // `plain` drawing nothing more is read or hashed than the file.
     void LoadFromFile(const std::string& spelledPath, const DenseArt& art);
 
     // Replaces the picture with a copy of `image`, made opaque like every BMP picture. An image with a

@@ -2,8 +2,11 @@
 // from the art of twice the size (at 2, pixel for pixel; at 1.25, 1.5 and 1.75, that art scaled
 // smoothly), never the plain file blown up; at 1, the files themselves. A picture the player replaced or
 // broke is shown as it always was, while the others keep their sharp art. The process's density comes
-// from QT_SCALE_FACTOR, one ctest entry per density (CMakeLists.txt).
+// from QT_SCALE_FACTOR, one ctest entry per density (CMakeLists.txt). With a catalogue installed, the
+// pictures with words are the language's own drawing at the screen's density, over the build's files
+// only.
 #include "main_window/EmbeddedPictures.h"
+#include "platform/Language.h"
 #include "main_window/PictureFiles.h"
 #include "main_window/StandInPictures.h"
 #include "side_windows/Unit2.h"
@@ -14,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <functional>
@@ -342,6 +346,83 @@ TEST_F(DenseArt, APlayersPictureIsShownAsEverWhileTheOthersKeepTheirArt) {
             EXPECT_EQ(difference(screenPixels(*splash->Image1), denseArt(pictures::LogoFile)), std::nullopt);
         }
     }
+}
+
+// A language the build draws its pictures in: the first of its catalogues.
+QString buildLanguage() {
+    return QString::fromUtf8(PELLORA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts).value(0);
+}
+
+QImage translatedArt(const QString& language, std::string_view file, bool dense) {
+    return rgb(QImage(QString::fromStdString(pictures::TranslatedArtResource(language.toStdString(), file, dense))));
+}
+
+class TranslatedArt : public DenseArt {
+protected:
+    void SetUp() override {
+        language = buildLanguage();
+        if (language.isEmpty()) {
+            GTEST_SKIP() << "the build has no catalogue";
+        }
+        ASSERT_TRUE(InstallCatalogue(language));
+    }
+    void TearDown() override { InstallCatalogue({}); }
+
+    // What is expected on this screen of the language's drawing of `file`: at 1 its plain drawing, at 2
+    // its dense one, between them the dense one scaled smoothly.
+    static void ExpectLanguagesPicture(const QImage& screen, std::string_view file, const QString& language) {
+        const qreal ratio = density();
+        const QImage plain = translatedArt(language, file, false);
+        const QImage dense = translatedArt(language, file, true);
+        ASSERT_EQ(plain.size(), SidePictureSize);
+        ASSERT_EQ(dense.size(), SidePictureSize * 2);
+        ASSERT_NE(difference(plain, buildFile(file)), std::nullopt) << "words other than the English";
+        if (ratio == 1.0) {
+            EXPECT_EQ(difference(screen, plain), std::nullopt) << "the language's drawing";
+        } else if (ratio == 2.0) {
+            EXPECT_EQ(difference(screen, dense), std::nullopt) << "the language's drawing at twice the size";
+        } else {
+            const QSize screenSize = (QSizeF(SidePictureSize) * ratio).toSize();
+            EXPECT_LE(meanDifference(screen, dense.scaled(screenSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                      ScaledArtTolerance);
+        }
+    }
+
+    QString language;
+};
+
+TEST_F(TranslatedArt, TheSplashTutorialAndGameOverShowTheLanguagesDrawingAtTheScreensDensity) {
+    OpenWindows();
+    {
+        SCOPED_TRACE("the splash");
+        ExpectLanguagesPicture(screenPixels(*splash->Image1), pictures::LogoFile, language);
+    }
+    QTest::mouseClick(splash->Image1, Qt::LeftButton);
+    {
+        SCOPED_TRACE("the tutorial");
+        ExpectLanguagesPicture(screenPixels(*splash->Image1), pictures::TutorialFile, language);
+    }
+    {
+        SCOPED_TRACE("the game-over picture");
+        ExpectLanguagesPicture(screenPixels(*gameOver->Image1), pictures::GameOverFile, language);
+    }
+    // The pictures without words are the same in every language.
+    if (density() == 2.0) {
+        EXPECT_EQ(difference(Cell(4, 4), denseArt(pictures::ClearFile)), std::nullopt);
+    }
+}
+
+TEST_F(TranslatedArt, APlayersOwnPictureIsShownAsItIsInAnyLanguage) {
+    const std::string logo(pictures::LogoFile);
+    Changes[0].apply(folder, PictureFile(logo));
+    const QImage own = rgb(QImage::fromData(folder.ReadFile(PictureFile(logo)), "BMP"));
+    OpenWindows();
+    const qreal ratio = density();
+    const QImage expected =
+        ratio == 1.0 ? own : own.scaled((QSizeF(own.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_EQ(difference(screenPixels(*splash->Image1), expected), std::nullopt) << "the player's own pixels";
+    SCOPED_TRACE("the game-over picture, still the build's");
+    ExpectLanguagesPicture(screenPixels(*gameOver->Image1), pictures::GameOverFile, language);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The splash window: the logo, the tutorial after the first click, closed by the second; a double
 // click is one click; Return, Enter and Space are clicks; a tutorial that cannot be loaded leaves the
-// logo and the splash still closes.
+// logo and the splash still closes; the player's own pictures are shown as they are in any language.
 #include "ModalPlay.h"
+#include "platform/Language.h"
 #include "side_windows/Unit2.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
@@ -126,6 +127,30 @@ TEST_F(SplashWindow, ReturnEnterAndSpaceEachClickThePictureAndOtherKeysDoNothing
         });
         EXPECT_EQ(form->ClickCount, 2);
     }
+}
+
+// A language the build draws its pictures in, installed for one test.
+class InBuildLanguage {
+public:
+    InBuildLanguage() { InstallCatalogue(Code()); }
+    ~InBuildLanguage() { InstallCatalogue({}); }
+    InBuildLanguage(const InBuildLanguage&) = delete;
+    InBuildLanguage& operator=(const InBuildLanguage&) = delete;
+    static QString Code() { return QString::fromUtf8(PELLORA_LANGUAGES).split(QLatin1Char(',')).value(0); }
+};
+
+TEST_F(SplashWindow, ShowsThePlayersOwnLogoAndTutorialInAnyLanguage) {
+    if (InBuildLanguage::Code().isEmpty()) {
+        GTEST_SKIP() << "the build has no catalogue";
+    }
+    const InBuildLanguage language;
+    const auto form = CreateForm<TForm2>();
+    PlayModal(*form, [](TForm2& splash) {
+        EXPECT_EQ(shownInFarCorner(splash), ColourName(LogoColour));
+        click(splash);
+        EXPECT_EQ(shownInFarCorner(splash), ColourName(TutorialColour));
+        click(splash);
+    });
 }
 
 TEST_F(SplashWindow, KeepsTheLogoWhenTheTutorialIsMissingAndStillClosesAtTheSecondClick) {
