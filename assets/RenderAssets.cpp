@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -104,6 +105,14 @@ int main(int argc, char** argv) {
         const std::filesystem::path imagesDir(argv[1]);
         const std::filesystem::path picturesDir(argv[2]);
         const std::filesystem::path denseDir = picturesDir / pellora::pictures::DenseArtFolder;
+        // A wrong argument is told before anything is drawn.
+        std::vector<Catalogue> catalogues;
+        for (int i = 3; i < argc; ++i) {
+            catalogues.push_back(parseCatalogue(QString::fromLocal8Bit(argv[i])));
+            if (!QFileInfo(catalogues.back().file).isFile()) {
+                throw std::runtime_error("no catalogue " + catalogues.back().file.toStdString());
+            }
+        }
         std::filesystem::create_directories(imagesDir);
         std::filesystem::create_directories(denseDir);
         const auto digestFile = [&](const std::string& name) {
@@ -135,8 +144,8 @@ int main(int argc, char** argv) {
             }
             WriteFile(picturesDir / file.name, encodePng(image));
         }
-        for (int i = 3; i < argc; ++i) {
-            renderLanguage(parseCatalogue(QString::fromLocal8Bit(argv[i])), picturesDir);
+        for (const Catalogue& catalogue : catalogues) {
+            renderLanguage(catalogue, picturesDir);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pellora_render_assets: %s\n", error.what());

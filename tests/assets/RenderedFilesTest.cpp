@@ -1,5 +1,6 @@
 // The files the renderer writes: names, sizes and kinds of BMP, loading with the game's decoder,
-// how far apart the balls look, the pulse, determinism, and the record file script.
+// how far apart the balls look, the pulse, determinism, the English files the same with catalogues or
+// without, and the record file script.
 #include "ColourMeasure.h"
 #include "main_window/PictureFiles.h"
 #include "platform/core/BmpDecoder.h"
@@ -57,10 +58,11 @@ std::uint32_t le(const Bytes& bytes, std::size_t at, int size) {
     return value;
 }
 
-// Runs the renderer into two fresh folders; returns its exit code, with its messages on failure.
-int render(const QString& images, const QString& pictures, QString& messages) {
+// Runs the renderer into two fresh folders, with the catalogues given as LANGUAGE=FILE; returns its
+// exit code, with its messages on failure.
+int render(const QString& images, const QString& pictures, QString& messages, const QStringList& catalogues = {}) {
     QProcess tool;
-    tool.start(QStringLiteral(PELLORA_RENDER_TOOL), {images, pictures});
+    tool.start(QStringLiteral(PELLORA_RENDER_TOOL), QStringList{images, pictures} + catalogues);
     tool.waitForFinished(120000);
     messages = QString::fromLocal8Bit(tool.readAllStandardError());
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
@@ -337,12 +339,56 @@ TEST(RenderTool, RenderingTwiceGivesIdenticalBytes) {
     EXPECT_EQ(compared, 28 + 8 + 2 * 28 + 4);
 }
 
+TEST(RenderTool, TheEnglishFilesAreTheSameWithCatalogues) {
+    const QStringList languages = QString::fromUtf8(PELLORA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (languages.isEmpty()) {
+        GTEST_SKIP() << "the build has no catalogue";
+    }
+    QStringList catalogues;
+    for (const QString& language : languages) {
+        catalogues << language + QStringLiteral("=" PELLORA_CATALOGUE_DIR "/pellora_") + language + ".qm";
+    }
+    QTemporaryDir english;
+    QTemporaryDir translated;
+    ASSERT_TRUE(english.isValid() && translated.isValid());
+    QString messages;
+    ASSERT_EQ(render(english.filePath("Images"), english.filePath("pictures"), messages), 0) << messages.toStdString();
+    ASSERT_EQ(render(translated.filePath("Images"), translated.filePath("pictures"), messages, catalogues), 0)
+        << messages.toStdString();
+    const fs::path one(english.path().toStdString());
+    const fs::path two(translated.path().toStdString());
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(one)) {
+        if (entry.is_directory()) {
+            continue;
+        }
+        const fs::path relative = fs::relative(entry.path(), one);
+        SCOPED_TRACE(relative.string());
+        EXPECT_TRUE(readFile(entry.path()) == readFile(two / relative));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 28 + 8 + 2 * 28 + 4);
+    int translatedFiles = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(two)) {
+        translatedFiles += entry.is_regular_file() && entry.path().extension() == ".png" &&
+                           entry.path().parent_path() != two / "pictures";
+    }
+    // Each language's three pictures with words, at both sizes.
+    EXPECT_EQ(translatedFiles, 6 * languages.size());
+}
+
 TEST(RenderTool, RefusesWrongArgumentsWithAMessage) {
     QProcess tool;
     tool.start(QStringLiteral(PELLORA_RENDER_TOOL), {QStringLiteral("only-one-folder")});
     tool.waitForFinished(60000);
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_TRUE(tool.readAllStandardError().contains("usage"));
+    for (const QString& catalogue : {QStringLiteral("de"), QStringLiteral("de=/no/such/catalogue.qm")}) {
+        QTemporaryDir folder;
+        QString messages;
+        EXPECT_EQ(render(folder.filePath("Images"), folder.filePath("pictures"), messages, {catalogue}), 1);
+        EXPECT_TRUE(messages.contains("catalogue", Qt::CaseInsensitive)) << messages.toStdString();
+    }
 }
 
 // The record file script, against a folder with or without a record in it.
