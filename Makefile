@@ -33,12 +33,14 @@ PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
             libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian \
             weston qt6-wayland qt6-base-private-dev
+# Qt Linguist's lupdate and lrelease, and its CMake functions, for the game's catalogues.
+PACKAGES += qt6-l10n-tools qt6-tools-dev
 # The pictures' words in every language are drawn at build time from named fonts, never the font
 # configuration's fallback: DejaVu Sans (above) and URW Bookman draw Latin, Greek and Cyrillic, and
 # DejaVu Sans Hebrew; Sawarabi Gothic (1.8 MB installed, every kanji in daily use) draws Japanese, and
 # WenQuanYi Micro Hei (5 MB, against 16 MB and up for the others with the Chinese forms) Simplified
-# Chinese, each script's Han characters in their own forms. lrelease builds the catalogues.
-PACKAGES += fonts-sawarabi-gothic fonts-wqy-microhei qt6-l10n-tools
+# Chinese, each script's Han characters in their own forms.
+PACKAGES += fonts-sawarabi-gothic fonts-wqy-microhei
 # The screen reader test plays a whole game with Orca listening and a client of the accessibility
 # bus: Orca itself, Debian's Python bindings of that bus, the bus with its registry, and
 # dbus-run-session for a session bus of the test's own.
