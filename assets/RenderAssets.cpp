@@ -31,13 +31,16 @@ constexpr int DotsPerMetre = 3780;
 // What an 8-bit BMP's colour table holds at most.
 constexpr int MaxBmpColours = 256;
 
-std::vector<std::uint8_t> encodePng(QImage image) {
+// With `smallest`, zlib's strongest compression; otherwise its default, which the English pictures
+// were written with.
+std::vector<std::uint8_t> encodePng(QImage image, bool smallest = false) {
+    constexpr int StrongestCompression = 0; // Qt's "quality" for PNG: 0 compresses most
     image.setDotsPerMeterX(DotsPerMetre);
     image.setDotsPerMeterY(DotsPerMetre);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    if (!image.save(&buffer, "PNG", smallest ? StrongestCompression : -1)) {
         throw std::runtime_error("cannot encode a PNG picture");
     }
     return {bytes.begin(), bytes.end()};
@@ -66,7 +69,9 @@ Catalogue parseCatalogue(const QString& argument) {
     return {match.captured(1).toStdString(), match.captured(2)};
 }
 
-// The pictures with words in `catalogue`'s language, at scale 1 and at DenseScale.
+// The pictures with words in `catalogue`'s language, at scale 1 and at DenseScale, each with a table of
+// 256 colours as an 8-bit BMP file holds it: a quarter of the program's size in full colour, for a logo
+// that looks the same.
 void renderLanguage(const Catalogue& catalogue, const std::filesystem::path& picturesDir) {
     using namespace pellora::art;
     QTranslator translator;
@@ -82,8 +87,10 @@ void renderLanguage(const Catalogue& catalogue, const std::filesystem::path& pic
     for (const WordPicture& picture : WordPictures()) {
         const std::string name = pellora::pictures::TranslatedArtName(picture.name);
         try {
-            WriteFile(folder / name, encodePng(AsStored(picture.render(1, language), picture.kind)));
-            WriteFile(denseFolder / name, encodePng(AsStored(picture.render(DenseScale, language), picture.kind)));
+            for (const auto& [scale, place] : {std::pair{1, folder}, std::pair{DenseScale, denseFolder}}) {
+                WriteFile(place / name,
+                          encodePng(AsStored(picture.render(scale, language), BmpKind::Indexed8), true));
+            }
         } catch (const std::exception& error) {
             throw std::runtime_error(catalogue.language + ", " + picture.name + ": " + error.what());
         }

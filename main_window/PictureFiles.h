@@ -103,7 +103,7 @@ inline std::string DenseArtDigestResource(std::string_view file) {
 }
 
 // The pictures with words. The program carries each also drawn in every language it has a catalogue
-// for, as PNG with the pixels of the file's own kind: ":/pictures/de/LOgo.png", and at DenseArtScale
+// for, as PNG with the pixels of an 8-bit BMP file: ":/pictures/de/LOgo.png", and at DenseArtScale
 // ":/pictures/de/2x/LOgo.png". They stand in for the file only while it is the one the English was
 // drawn beside (DenseArtDigestResource).
 inline constexpr std::array<std::string_view, 3> WordPictureFiles{LogoFile, TutorialFile, GameOverFile};

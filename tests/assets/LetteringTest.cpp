@@ -1,7 +1,7 @@
 // The words on the pictures in every language: each text inside its frame in every catalogue of the
 // build, English at its designed size and place, wrapping before shrinking, right to left where the
 // language is written so, a named typeface for every letter; and the pictures the build carries in
-// each language, pixel for pixel what a BMP file of their kind would show.
+// each language, pixel for pixel what an 8-bit BMP file would show.
 #include "assets/BmpWriter.h"
 #include "assets/Catalogue.h"
 #include "assets/Lettering.h"
@@ -175,9 +175,9 @@ TEST(Lettering, HebrewIsSetRightToLeft) {
     EXPECT_GT(leftmostShape(wrong.path).height(), 3.0) << "set left to right, a letter comes first";
 }
 
-// The build's pictures in each language are exactly the pixels of a BMP file of the picture's kind,
+// The build's pictures in each language are exactly the pixels of an 8-bit BMP file of the picture,
 // drawn from the same words, at both sizes.
-TEST(TranslatedPictures, AreThePixelsOfTheBmpFileOfTheirKind) {
+TEST(TranslatedPictures, AreThePixelsOfAnEightBitBmpFile) {
     const QStringList languages = buildLanguages();
     if (languages.isEmpty()) {
         GTEST_SKIP() << "the build has no catalogue";
@@ -189,7 +189,7 @@ TEST(TranslatedPictures, AreThePixelsOfTheBmpFileOfTheirKind) {
     for (const WordPicture& picture : WordPictures()) {
         for (const int scale : {1, DenseScale}) {
             SCOPED_TRACE(picture.name + " at " + std::to_string(scale));
-            const std::vector<std::uint8_t> bmp = EncodeBmp(picture.render(scale, language), picture.kind);
+            const std::vector<std::uint8_t> bmp = EncodeBmp(picture.render(scale, language), BmpKind::Indexed8);
             const QImage expected =
                 QImage::fromData(bmp.data(), static_cast<int>(bmp.size()), "BMP").convertToFormat(QImage::Format_RGB32);
             const QString carried = QStringLiteral(PELLORA_PICTURES_DIR "/") + code + "/" +
