@@ -37,7 +37,7 @@ PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
 PACKAGES += qt6-l10n-tools qt6-tools-dev
 # The pictures' words in every language are drawn at build time from named fonts, never the font
 # configuration's fallback: DejaVu Sans (above) and URW Bookman draw Latin, Greek and Cyrillic, and
-# DejaVu Sans Hebrew; Sawarabi Gothic (1.8 MB installed, every kanji in daily use) draws Japanese, and
+# DejaVu Sans Hebrew; Sawarabi Gothic (1.8 MB installed, some 4,500 kanji) draws Japanese, and
 # WenQuanYi Micro Hei (5 MB, against 16 MB and up for the others with the Chinese forms) Simplified
 # Chinese, each script's Han characters in their own forms.
 PACKAGES += fonts-sawarabi-gothic fonts-wqy-microhei

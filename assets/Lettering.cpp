@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -200,12 +201,12 @@ const Language& English() {
 }
 
 Typefaces TypefacesFor(const std::string& code) {
-    // Sawarabi Gothic: a small Japanese gothic (1.8 MB installed) with every kanji in daily use.
+    // Sawarabi Gothic: a small Japanese gothic (1.8 MB installed) with some 4,500 kanji.
     if (code == "ja") {
         return {{"Sawarabi Gothic"}, {"Sawarabi Gothic"}, Qt::LeftToRight};
     }
     // WenQuanYi Micro Hei: a compact sans-serif with the Chinese forms of the Han characters.
-    if (code.starts_with("zh")) {
+    if (code == "zh_CN") {
         return {{"WenQuanYi Micro Hei"}, {"WenQuanYi Micro Hei"}, Qt::LeftToRight};
     }
     const Qt::LayoutDirection direction = QLocale(fromUtf8(code)).textDirection();

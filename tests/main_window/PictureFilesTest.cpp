@@ -30,6 +30,16 @@ TEST(PictureFiles, TheBuildRendersExactlyTheFilesTheGameReads) {
     EXPECT_EQ(sorted(buildImageNames()), sorted(pellora::pictures::AllFiles()));
 }
 
+TEST(PictureFiles, TheBuildDrawsInEveryLanguageExactlyThePicturesWithWords) {
+    std::vector<std::string> names;
+    std::istringstream list(PELLORA_BUILD_WORD_PICTURE_NAMES);
+    for (std::string name; std::getline(list, name, ',');) {
+        names.push_back(name);
+    }
+    const auto& words = pellora::pictures::WordPictureFiles;
+    EXPECT_EQ(sorted(names), sorted(std::vector<std::string>(words.begin(), words.end())));
+}
+
 TEST(PictureFiles, EveryPictureHasAFileOfItsOwn) {
     const std::vector<std::string> files = pellora::pictures::AllFiles();
     EXPECT_EQ(files.size(), 28u);
