@@ -215,11 +215,11 @@ récord. ¡Intente conseguir el récord más alto!
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation>Cinco en línea: ¡puntos!</translation>
+        <translation>5 en línea: ¡puntos!</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation>¿Sin línea? 3 bolas nuevas</translation>
+        <translation>Si no, 3 bolas nuevas</translation>
     </message>
     <message>
         <source>click to play</source>
@@ -227,7 +227,7 @@ récord. ¡Intente conseguir el récord más alto!
     </message>
     <message>
         <source>Game over</source>
-        <translation>Fin de la partida</translation>
+        <translation>Fin de juego</translation>
     </message>
     <message>
         <source>click for a new game</source>

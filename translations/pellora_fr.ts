@@ -132,7 +132,7 @@ pour un alignement de :
                9 boules : 42 points
      Quand le plateau est plein, la partie est finie.
 Si votre score dépasse le record, il devient le
-nouveau record. À vous de battre le record !
+nouveau record. Visez toujours plus haut !
 Jouez, amusez-vous et gagnez !
                                    Bonne chance !</translation>
     </message>
@@ -212,15 +212,15 @@ Jouez, amusez-vous et gagnez !
     </message>
     <message>
         <source>Click where it goes</source>
-        <translation>Cliquez sur sa destination</translation>
+        <translation>Cliquez là où elle va</translation>
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation>Cinq alignées : des points !</translation>
+        <translation>5 alignées : points !</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation>Rien d&apos;aligné ? 3 boules arrivent</translation>
+        <translation>Sinon, 3 autres boules</translation>
     </message>
     <message>
         <source>click to play</source>
@@ -228,7 +228,7 @@ Jouez, amusez-vous et gagnez !
     </message>
     <message>
         <source>Game over</source>
-        <translation>Partie terminée</translation>
+        <translation>Partie finie</translation>
     </message>
     <message>
         <source>click for a new game</source>

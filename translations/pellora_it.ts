@@ -211,7 +211,7 @@ Gioca, divertiti e vinci!
     </message>
     <message>
         <source>Click where it goes</source>
-        <translation>Clicca la destinazione</translation>
+        <translation>Clicca dove va</translation>
     </message>
     <message>
         <source>Five in a row: score!</source>
@@ -219,7 +219,7 @@ Gioca, divertiti e vinci!
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation>Niente linea? 3 palline nuove</translation>
+        <translation>Se no, altre 3 palline</translation>
     </message>
     <message>
         <source>click to play</source>

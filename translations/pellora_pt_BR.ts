@@ -130,7 +130,7 @@ duas. Pontos por sequência de:
                9 bolas: 42 pontos
      Quando o tabuleiro fica cheio, você perde a
 partida. Se a sua pontuação passar do recorde, ela
-vira o novo recorde. Tente bater o recorde!
+vira o novo recorde. Tente ir sempre mais longe!
 Jogue, divirta-se e vença!
                                    Boa sorte!</translation>
     </message>
@@ -214,11 +214,11 @@ Jogue, divirta-se e vença!
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation>Cinco em linha: pontos!</translation>
+        <translation>5 em linha: pontos!</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation>Sem sequência? 3 bolas novas</translation>
+        <translation>Senão, 3 bolas novas</translation>
     </message>
     <message>
         <source>click to play</source>
