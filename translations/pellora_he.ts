@@ -213,7 +213,7 @@ enjoy and win!
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation>אין רצף? 3 כדורים חדשים</translation>
+        <translation>אין רצף? עוד 3 כדורים</translation>
     </message>
     <message>
         <source>click to play</source>
@@ -221,7 +221,7 @@ enjoy and win!
     </message>
     <message>
         <source>Game over</source>
-        <translation>המשחק נגמר</translation>
+        <translation>סוף המשחק</translation>
     </message>
     <message>
         <source>click for a new game</source>
@@ -255,7 +255,7 @@ enjoy and win!
     <name>Spoken</name>
     <message>
         <source>Game over, score %1</source>
-        <translation>המשחק נגמר. הניקוד: %1</translation>
+        <translation>סוף המשחק. הניקוד: %1</translation>
     </message>
     <message>
         <source>Score %1</source>
