@@ -38,9 +38,20 @@ languages() {
     sed 's/#.*//' "$po_dir/LINGUAS" | tr -s ' \t' '\n\n' | grep . || true
 }
 
+# same_texts POT POT: the two templates differ at most in their creation date.
+same_texts() {
+    cmp -s <(grep -v '^"POT-Creation-Date:' "$1") <(grep -v '^"POT-Creation-Date:' "$2")
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+extract "$scratch/$template"
+
 if [ "${1-}" != --check ]; then
     [ $# = 0 ] || { echo "usage: $0 [--check]" >&2; exit 2; }
-    extract "$po_dir/$template"
+    # A template whose texts have not changed is kept, date and all, so that an update with nothing
+    # to do leaves every file as it was.
+    same_texts "$po_dir/$template" "$scratch/$template" 2>/dev/null || cp "$scratch/$template" "$po_dir/$template"
     for lang in $(languages); do
         if [ -f "$po_dir/$lang.po" ]; then
             msgmerge --quiet --update --backup=none "$po_dir/$lang.po" "$po_dir/$template"
@@ -51,18 +62,13 @@ if [ "${1-}" != --check ]; then
     exit 0
 fi
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 problems=0
 problem() {
     echo "$*" >&2
     problems=$((problems + 1))
 }
 
-extract "$scratch/$template"
-# The creation date is the only line that differs between two extractions of the same sources.
-if ! cmp -s <(grep -v '^"POT-Creation-Date:' "$po_dir/$template") \
-            <(grep -v '^"POT-Creation-Date:' "$scratch/$template"); then
+if ! same_texts "$po_dir/$template" "$scratch/$template"; then
     problem "$template is not what the English sources give: run $0"
 fi
 

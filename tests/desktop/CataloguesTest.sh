@@ -1,8 +1,9 @@
 #!/bin/bash
 # The catalogues of the desktop entry and the metainfo (desktop/po): complete and current as they
-# stand, one for each language of the table with that language's number of plural forms; and the
-# translators' check (update.sh --check) failing, with its reason, on each way a catalogue goes
-# wrong, on a copy of desktop/ broken on purpose, some of them after update.sh has run.
+# stand, one for each language of the table with that language's number of plural forms; an update
+# with nothing to do changing nothing; and the translators' check (update.sh --check) failing, with
+# its reason, on each way a catalogue goes wrong, on a copy of desktop/ broken on purpose, some of
+# them after update.sh has run.
 #
 #   CataloguesTest.sh DESKTOP_SOURCES_DIR
 set -euo pipefail
@@ -28,6 +29,12 @@ while read -r lang script plurals ball; do
     [[ $header == *"nplurals=$plurals;"* ]] ||
         fail "$lang.po: Plural-Forms is [$header]; the language has $plurals plural forms"
 done < <(desktop_languages)
+
+# An update with nothing to do changes nothing, so that running it never leaves work to commit.
+copy=$(mktemp -d -p "$scratch")
+cp -r "$desktop/po" "$desktop/org.pellora.pellora.desktop.in" "$desktop/org.pellora.pellora.metainfo.xml" "$copy"
+"$copy/po/update.sh"
+changes=$(diff -r "$desktop/po" "$copy/po") || fail "update.sh on current catalogues changes them: $changes"
 
 # What is done to a fresh copy of desktop/ (in its folder), and a line the check must then say, as
 # an extended regular expression.
