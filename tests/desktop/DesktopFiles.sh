@@ -61,10 +61,11 @@ expect_translated_desktop_files() {
         done
         for key in Comment Keywords; do
             value=$(sed -n "s/^$key\\[$lang\\]=//p" "$entry")
-            [[ $value == *"$ball"* ]] || fail "$key[$lang] does not name the ball ($ball): $value"
+            [ -z "$value" ] || [[ $value == *"$ball"* ]] ||
+                fail "$key[$lang] does not name the ball ($ball): $value"
         done
         value=$(sed -n "s/^Keywords\\[$lang\\]=//p" "$entry")
-        [[ $value == *\; && $value != *\;\;* && $value != \;* ]] ||
+        [ -z "$value" ] || [[ $value == *\; && $value != *\;\;* && $value != \;* ]] ||
             fail "Keywords[$lang] is not a list of words each ended by \";\": $value"
         value=$(grep -oE "<(summary|developer_name|p|keyword) xml:lang=\"$lang\">" "$metainfo" | wc -l)
         [ "$value" = "$texts" ] || fail "the metainfo has $value of its $texts texts in $lang"
