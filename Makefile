@@ -33,6 +33,8 @@ PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
             fonts-urw-base35 fonts-dejavu-core xvfb xauth xdotool x11-utils clang libclang-rt-14-dev \
             libxcb1-dev libxcb-xtest0-dev desktop-file-utils appstream dpkg-dev file lintian \
             weston qt6-wayland qt6-base-private-dev
+# Qt Linguist's lupdate and lrelease, and its CMake functions, for the game's catalogues.
+PACKAGES += qt6-l10n-tools qt6-tools-dev
 # The screen reader test plays a whole game with Orca listening and a client of the accessibility
 # bus: Orca itself, Debian's Python bindings of that bus, the bus with its registry, and
 # dbus-run-session for a session bus of the test's own.

@@ -52,7 +52,7 @@ void TForm1::SetScoreText(const std::string& text) {
 
 void TForm1::SetRecordText(const std::string& text) {
     // The record file's line is shown byte for byte, each byte one character.
-    Edit2->SetText(QString::fromLatin1(Unit1Layout::RecordTextPrefix) +
+    Edit2->SetText(Unit1Layout::MainWindowWords(Unit1Layout::RecordTextPrefix) +
                        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
                    numberIn(text));
     if (isVisible()) {
@@ -68,7 +68,7 @@ void TForm1::SetStatusPicture(StatusPicture picture) {
         // once, not at the next paint.
         Image1->repaint();
     }
-    Image1->setAccessibleName(QString::fromLatin1(Unit1Layout::StatusNames[static_cast<std::size_t>(picture)]));
+    Image1->setAccessibleName(Unit1Layout::MainWindowWords(Unit1Layout::StatusNames[static_cast<std::size_t>(picture)]));
     announceStatus(picture);
     DrawGrid1->CheckCellWords();
 }
@@ -85,10 +85,10 @@ void TForm1::ReportTurn(const TurnReport& report) {
 void TForm1::ShowGameOver() {
     DrawGrid1->CheckCellWords();
     // The game-over window says the end itself, with the score it is given here.
-    announceNews(gameOverWindow_ ? QString() : QStringLiteral("Game over, score %1").arg(Score));
+    announceNews(gameOverWindow_ ? QString() : QCoreApplication::translate("Spoken", "Game over, score %1").arg(Score));
     if (gameOverWindow_) {
         // The window's picture says "Game over"; the score is the main window's to tell.
-        gameOverWindow_->setAccessibleDescription(QStringLiteral("Score %1").arg(Score));
+        gameOverWindow_->setAccessibleDescription(QCoreApplication::translate("Spoken", "Score %1").arg(Score));
         gameOverWindow_->ShowModal();
     }
 }

@@ -6,15 +6,17 @@
 #include "main_window/Unit1.h"
 #include "platform/MessageDialog.h"
 
+#include <QCoreApplication>
+
 namespace pellora {
 
 namespace {
 
-constexpr char RestartQuestion[] = "Do you really want to restart game?";
-constexpr char QuitQuestion[] = "Do you really want to quit?";
+constexpr char RestartQuestion[] = QT_TRANSLATE_NOOP("Questions", "Do you really want to restart game?");
+constexpr char QuitQuestion[] = QT_TRANSLATE_NOOP("Questions", "Do you really want to quit?");
 
 bool playerConfirms(const char* question) {
-    return AskConfirmation(QString::fromLatin1(question)) == ModalResult::Yes;
+    return AskConfirmation(QCoreApplication::translate("Questions", question)) == ModalResult::Yes;
 }
 
 } // namespace

@@ -13,6 +13,11 @@
 #include <string_view>
 #include <vector>
 
+// The marker lupdate reads, spelled as Qt spells it, so that this list stays free of Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace pellora::pictures {
 
 // The game spells every path with a backslash, exactly so in its messages.
@@ -46,14 +51,16 @@ inline constexpr int FramesPerBall = 3;
 
 // The words printed on the splash, tutorial and game-over pictures, which their windows also give
 // screen readers.
+// Each is translated in the context "Pictures" (the game's name, the logo's title, is not).
 inline constexpr std::string_view LogoTitle = "Pellora";
-inline constexpr std::string_view LogoHint = "click to continue";
-inline constexpr std::string_view TutorialTitle = "How to play";
-inline constexpr std::array<std::string_view, 4> TutorialSteps{"Click a ball", "Click where it goes",
-                                                               "Five in a row: score!", "No line? 3 new balls"};
-inline constexpr std::string_view TutorialHint = "click to play";
-inline constexpr std::string_view GameOverTitle = "Game over";
-inline constexpr std::string_view GameOverHint = "click for a new game";
+inline constexpr std::string_view LogoHint = QT_TRANSLATE_NOOP("Pictures", "click to continue");
+inline constexpr std::string_view TutorialTitle = QT_TRANSLATE_NOOP("Pictures", "How to play");
+inline constexpr std::array<std::string_view, 4> TutorialSteps{
+    QT_TRANSLATE_NOOP("Pictures", "Click a ball"), QT_TRANSLATE_NOOP("Pictures", "Click where it goes"),
+    QT_TRANSLATE_NOOP("Pictures", "Five in a row: score!"), QT_TRANSLATE_NOOP("Pictures", "No line? 3 new balls")};
+inline constexpr std::string_view TutorialHint = QT_TRANSLATE_NOOP("Pictures", "click to play");
+inline constexpr std::string_view GameOverTitle = QT_TRANSLATE_NOOP("Pictures", "Game over");
+inline constexpr std::string_view GameOverHint = QT_TRANSLATE_NOOP("Pictures", "click for a new game");
 
 // The sizes the pictures of the set are made at before their files are read: a cell picture fills
 // its cell.

@@ -2,6 +2,7 @@
 // board learns a whole line of it in one sentence, without walking it cell by cell.
 #include "main_window/Unit1.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 
@@ -33,7 +34,7 @@ QString lineWords(const QString& heading, int number, Content content, const QSt
         parts << (last == index ? emptyOne : emptyRun).arg(last + 1);
         index = last + 1;
     }
-    return heading.arg(QString::number(number), parts.join(QStringLiteral("; ")));
+    return heading.arg(QString::number(number), parts.join(QCoreApplication::translate("Spoken", "; ")));
 }
 
 } // namespace
@@ -45,8 +46,15 @@ QString TForm1::rowWords(int row) const {
         }
         return cellContentWords(col, row);
     };
-    return lineWords(QStringLiteral("Row %1: %2."), row + 1, content, QStringLiteral("%1, column %2"),
-                     QStringLiteral("empty, column %1"), QStringLiteral("empty to column %1"));
+    return lineWords(
+        //: A whole row read out: %1 its number, %2 its cells from left to right, joined by "; ".
+        QCoreApplication::translate("Spoken", "Row %1: %2."), row + 1, content,
+        //: In a row read out: %1 a ball ("red ball, heart"), %2 its column.
+        QCoreApplication::translate("Spoken", "%1, column %2"),
+        //: In a row read out: one empty cell in column %1.
+        QCoreApplication::translate("Spoken", "empty, column %1"),
+        //: In a row read out: empty cells from the one after the last part up to column %1.
+        QCoreApplication::translate("Spoken", "empty to column %1"));
 }
 
 QString TForm1::columnWords(int col) const {
@@ -56,8 +64,15 @@ QString TForm1::columnWords(int col) const {
         }
         return cellContentWords(col, row);
     };
-    return lineWords(QStringLiteral("Column %1: %2."), col + 1, content, QStringLiteral("%1, row %2"),
-                     QStringLiteral("empty, row %1"), QStringLiteral("empty to row %1"));
+    return lineWords(
+        //: A whole column read out: %1 its number, %2 its cells from top to bottom, joined by "; ".
+        QCoreApplication::translate("Spoken", "Column %1: %2."), col + 1, content,
+        //: In a column read out: %1 a ball ("red ball, heart"), %2 its row.
+        QCoreApplication::translate("Spoken", "%1, row %2"),
+        //: In a column read out: one empty cell in row %1.
+        QCoreApplication::translate("Spoken", "empty, row %1"),
+        //: In a column read out: empty cells from the one after the last part up to row %1.
+        QCoreApplication::translate("Spoken", "empty to row %1"));
 }
 
 void TForm1::connectReadingKeys() {

@@ -3,6 +3,9 @@
 // comes from the rules' report of it, never from a second look at the board.
 #include "main_window/PictureFiles.h"
 #include "main_window/Unit1.h"
+#include "main_window/Unit1Layout.h"
+
+#include <QCoreApplication>
 
 #include <QStringList>
 
@@ -10,17 +13,56 @@ namespace pellora {
 
 namespace {
 
+// Every sentence is translated whole, in the context "Spoken": a translator sees what each
+// placeholder stands for in the comment above it. This one is for the words marked in the tables.
+QString spoken(const char* text) {
+    return QCoreApplication::translate("Spoken", text);
+}
+
+// The colours and marks, in the order of PictureFiles.h's names, said inside a ball's words only.
+constexpr std::array<const char*, pictures::BallColours> ColourWords{
+    //: A ball's colour, said only as %1 of "%1 ball, %2"; inflect it for the word "ball".
+    QT_TRANSLATE_NOOP("Spoken", "blue"),
+    //: A ball's colour, said only as %1 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "red"),
+    //: A ball's colour, said only as %1 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "yellow"),
+    //: A ball's colour, said only as %1 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "green"),
+    //: A ball's colour, said only as %1 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "cyan"),
+    //: A ball's colour, said only as %1 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "dark blue"),
+    //: A ball's colour, said only as %1 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "violet"),
+};
+constexpr std::array<const char*, 7> MarkWords{
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "ring"),
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "heart"),
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "star"),
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "plus"),
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "diamond"),
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "moon"),
+    //: The symbol printed on a ball, said as %2 of "%1 ball, %2".
+    QT_TRANSLATE_NOOP("Spoken", "triangle"),
+};
+
 QString ballWords(std::int32_t color) {
     const auto index = static_cast<std::size_t>(color);
-    const std::string_view colour = pictures::BallColourNames.at(index);
-    const std::string_view mark = pictures::BallMarkNames.at(static_cast<std::size_t>(pictures::BallMarks.at(index)));
-    return QStringLiteral("%1 ball, %2")
-        .arg(QString::fromLatin1(colour.data(), static_cast<qsizetype>(colour.size())),
-             QString::fromLatin1(mark.data(), static_cast<qsizetype>(mark.size())));
+    const auto mark = static_cast<std::size_t>(pictures::BallMarks.at(index));
+    //: A ball: %1 its colour, %2 the symbol printed on it ("red ball, heart").
+    return QCoreApplication::translate("Spoken", "%1 ball, %2").arg(spoken(ColourWords.at(index)), spoken(MarkWords.at(mark)));
 }
 
 QString placeWords(int col, int row) {
-    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+    //: A cell of the board: %1 its row, %2 its column, counted from 1 at the top left.
+    return QCoreApplication::translate("Spoken", "row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
 // Where a line was, from its first cell to its last as the player counts them.
@@ -28,18 +70,15 @@ QString lineWords(const TakenLine& line) {
     const Cell first = line.cells.front();
     const Cell last = line.cells.back();
     if (first.row == last.row) {
-        return QStringLiteral("row %1, columns %2 to %3")
-            .arg(first.row + 1)
-            .arg(first.col + 1)
-            .arg(last.col + 1);
+        //: Where a line of balls was: %1 its row, %2 and %3 its first and last column.
+        return QCoreApplication::translate("Spoken", "row %1, columns %2 to %3").arg(first.row + 1).arg(first.col + 1).arg(last.col + 1);
     }
     if (first.col == last.col) {
-        return QStringLiteral("column %1, rows %2 to %3")
-            .arg(first.col + 1)
-            .arg(first.row + 1)
-            .arg(last.row + 1);
+        //: Where a line of balls was: %1 its column, %2 and %3 its first and last row.
+        return QCoreApplication::translate("Spoken", "column %1, rows %2 to %3").arg(first.col + 1).arg(first.row + 1).arg(last.row + 1);
     }
-    return QStringLiteral("row %1, column %2 to row %3, column %4")
+    //: Where a diagonal line of balls was: from row %1, column %2 to row %3, column %4.
+    return QCoreApplication::translate("Spoken", "row %1, column %2 to row %3, column %4")
         .arg(first.row + 1)
         .arg(first.col + 1)
         .arg(last.row + 1)
@@ -48,17 +87,20 @@ QString lineWords(const TakenLine& line) {
 
 QString takenLineWords(const TakenLine& line) {
     // A line a new ball made is told as such: the ball went with it and is on no cell any more.
-    // %1 is the number of balls, %2 where the line was (lineWords).
-    const QString sentence = line.newBall ? QStringLiteral("Line of %1 taken off, %2, made by a new ball")
-                                          : QStringLiteral("Line of %1 taken off, %2");
-    return sentence.arg(line.length()).arg(lineWords(line));
+    const int length = static_cast<int>(line.length());
+    //: A line of %n balls left the board; %1 is where it was ("row 1, columns 1 to 5").
+    const QString sentence = line.newBall ? QCoreApplication::translate("Spoken", "Line of %n taken off, %1, made by a new ball", nullptr, length)
+                                          //: A line of %n balls left the board; %1 is where it was.
+                                          : QCoreApplication::translate("Spoken", "Line of %n taken off, %1", nullptr, length);
+    return sentence.arg(lineWords(line));
 }
 
 QString newBallWords(const NewBall& ball) {
-    // %1 is the ball (ballWords), %2 its cell.
     const QString place = placeWords(ball.cell.col, ball.cell.row);
-    return ball.madeLine ? QStringLiteral("%1, %2, made a line and left").arg(ballWords(ball.color), place)
-                         : QStringLiteral("%1, %2").arg(ballWords(ball.color), place);
+    //: A new ball that made a line at once and left with it: %1 the ball, %2 its cell.
+    return ball.madeLine ? QCoreApplication::translate("Spoken", "%1, %2, made a line and left").arg(ballWords(ball.color), place)
+                         //: A new ball: %1 the ball ("red ball, heart"), %2 its cell.
+                         : QCoreApplication::translate("Spoken", "%1, %2").arg(ballWords(ball.color), place);
 }
 
 // The parts of a landing's sentence, in the order the player hears them: the lines, the points, and
@@ -69,7 +111,8 @@ QStringList landingWords(const TurnReport& landing, const std::optional<QString>
         parts << takenLineWords(line);
     }
     if (landing.points > 0) {
-        parts << QStringLiteral("%1 points. Score %2").arg(landing.points).arg(landing.score);
+        //: %n points were won by the move; %1 is the score now.
+        parts << QCoreApplication::translate("Spoken", "%n points. Score %1", nullptr, landing.points).arg(landing.score);
     }
     if (newRecord) {
         parts << *newRecord;
@@ -79,7 +122,10 @@ QStringList landingWords(const TurnReport& landing, const std::optional<QString>
         for (const NewBall& ball : landing.newBalls) {
             balls << newBallWords(ball);
         }
-        parts << QStringLiteral("New balls: %1").arg(balls.join(QStringLiteral("; ")));
+        //: %n new balls came onto the board; %1 lists them, each "red ball, heart, row 1, column 2",
+        //: separated by the separator of lists below.
+        parts << QCoreApplication::translate("Spoken", "New balls: %1", nullptr, static_cast<int>(landing.newBalls.size()))
+                     .arg(balls.join(QCoreApplication::translate("Spoken", "; ")));
     }
     return parts;
 }
@@ -87,25 +133,30 @@ QStringList landingWords(const TurnReport& landing, const std::optional<QString>
 } // namespace
 
 QString TForm1::cellWords(int col, int row) const {
-    return cellContentWords(col, row) + QStringLiteral(", ") + placeWords(col, row);
+    //: A cell as the player reaches it: %1 what is on it ("empty", "red ball, heart"), %2 where it is.
+    return QCoreApplication::translate("Spoken", "%1, %2").arg(cellContentWords(col, row), placeWords(col, row));
 }
 
 QString TForm1::cellContentWords(int col, int row) const {
     if (Occupied[col][row] != 1) {
-        return QStringLiteral("empty");
+        //: A cell without a ball.
+        return QCoreApplication::translate("Spoken", "empty");
     }
     const bool picked = Selected && SelCol == col && SelRow == row;
-    return picked ? QStringLiteral("%1, picked").arg(ballWords(Balls[col][row]->Color))
+    //: The ball the player has picked: %1 the ball ("red ball, heart").
+    return picked ? QCoreApplication::translate("Spoken", "%1, picked").arg(ballWords(Balls[col][row]->Color))
                   : ballWords(Balls[col][row]->Color);
 }
 
 void TForm1::noteRecord(const std::string& text) {
-    newRecord_ = QStringLiteral("New record %1").arg(QString::fromStdString(text));
+    //: The score beat the record: %1 is the new record.
+    newRecord_ = QCoreApplication::translate("Spoken", "New record %1").arg(QString::fromStdString(text));
 }
 
 void TForm1::noteUnanswered(int col, int row) {
     if (Selected && !Moving && Occupied[col][row] == 0) {
-        announcer_.Announce(QStringLiteral("No way to ") + placeWords(col, row) + QLatin1Char('.'));
+        //: The picked ball has no free way to the cell %1 ("row 1, column 2").
+        announcer_.Announce(QCoreApplication::translate("Spoken", "No way to %1.").arg(placeWords(col, row)));
     }
 }
 
@@ -114,16 +165,17 @@ void TForm1::announceStatus(StatusPicture picture) {
     const bool ballThere = Occupied[SelCol][SelRow] == 1;
     switch (picture) {
     case StatusPicture::Picked:
-        announceNews(ballThere ? QStringLiteral("Ball picked, ") + ballWords(Balls[SelCol][SelRow]->Color)
-                               : QStringLiteral("Ball picked"));
+        //: The player picked a ball: %1 the ball ("red ball, heart").
+        announceNews(ballThere ? QCoreApplication::translate("Spoken", "Ball picked, %1").arg(ballWords(Balls[SelCol][SelRow]->Color))
+                               : Unit1Layout::MainWindowWords(Unit1Layout::StatusNames[static_cast<std::size_t>(picture)]));
         break;
     case StatusPicture::Going:
-        announceNews(QStringLiteral("Ball moving"));
+        announceNews(Unit1Layout::MainWindowWords(Unit1Layout::StatusNames[static_cast<std::size_t>(picture)]));
         break;
     case StatusPicture::Pick:
         // A new game shows Pick twice over (its own, then the end of the move that ended the last one).
         if (saidStatus_ != StatusPicture::Pick || landing_ || newRecord_) {
-            announceNews(QStringLiteral("Pick a ball"));
+            announceNews(Unit1Layout::MainWindowWords(Unit1Layout::StatusNames[static_cast<std::size_t>(picture)]));
         }
         break;
     }
@@ -143,7 +195,9 @@ void TForm1::announceNews(const QString& closing) {
     newRecord_.reset();
     // Before the window is up (the first game is set up behind the splash) there is no one to tell.
     if (isVisible() && !sentence.isEmpty()) {
-        announcer_.Announce(sentence.join(QStringLiteral(". ")) + QLatin1Char('.'));
+        //: Joins the parts of what a turn brought into one sentence: %1 the parts, each already
+        //: translated and joined by the separator of sentences below.
+        announcer_.Announce(QCoreApplication::translate("Spoken", "%1.").arg(sentence.join(QCoreApplication::translate("Spoken", ". "))));
     }
 }
 

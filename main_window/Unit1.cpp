@@ -3,6 +3,7 @@
 
 #include "main_window/EmbeddedPictures.h"
 #include "main_window/Unit1Layout.h"
+#include "platform/Language.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Random.h"
 #include "record/Record.h"
@@ -66,8 +67,10 @@ QFont boxFont() {
 }
 
 TEdit* makeBox(QWidget* parent, const char* text, const QRect& geometry) {
-    auto* box = new TEdit(parent, QString::fromLatin1(text));
+    auto* box = new TEdit(parent, Unit1Layout::MainWindowWords(text));
     box->setGeometry(geometry);
+    // A box's words read in their own language's direction; the window around them keeps its layout.
+    box->setLayoutDirection(CatalogueDirection());
     box->SetColors(Unit1Layout::Maroon, Unit1Layout::BoxTextColour);
     box->setFont(boxFont());
     return box;
@@ -150,7 +153,7 @@ void TForm1::nameForScreenReaders() {
         {Edit2, Unit1Layout::RecordName},
     }};
     for (const auto& [widget, name] : names) {
-        widget->setAccessibleName(QString::fromLatin1(name));
+        widget->setAccessibleName(Unit1Layout::MainWindowWords(name));
     }
     // The command pictures are icons without a label: a tooltip tells what they do. None over the board,
     // where the mouse rests while the player thinks and a tooltip would cover cells, nor over the boxes,

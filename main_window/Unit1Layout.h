@@ -1,10 +1,12 @@
 // The main window's layout: every place, size, colour and text its components are built with, in
-// layout pixels (Qt scales the whole window on screens of other densities).
+// layout pixels (Qt scales the whole window on screens of other densities). The texts are English,
+// each translated in the context "MainWindow" where it is shown (MainWindowWords).
 #pragma once
 
 #include "rules/Game.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <array>
@@ -34,17 +36,24 @@ inline constexpr std::array<const char*, 2> BoxFontFamilies{"Bookman Old Style",
 inline constexpr int BoxFontPixels = 12;
 
 inline constexpr char ScoreLayoutText[] = "0";
-inline constexpr char RecordTextPrefix[] = "Record: ";
-inline constexpr char RecordLayoutText[] = "Record: 0";
+inline constexpr char RecordTextPrefix[] = QT_TRANSLATE_NOOP("MainWindow", "Record: ");
+inline constexpr char RecordLayoutText[] = QT_TRANSLATE_NOOP("MainWindow", "Record: 0");
 
 // What screen readers call the controls; the command pictures' tooltips say the same.
-inline constexpr char BoardName[] = "Board";
-inline constexpr char RestartName[] = "Restart";
-inline constexpr char HelpName[] = "Help";
-inline constexpr char QuitName[] = "Quit";
-inline constexpr char ScoreName[] = "Score";
-inline constexpr char RecordName[] = "Record";
+inline constexpr char BoardName[] = QT_TRANSLATE_NOOP("MainWindow", "Board");
+inline constexpr char RestartName[] = QT_TRANSLATE_NOOP("MainWindow", "Restart");
+inline constexpr char HelpName[] = QT_TRANSLATE_NOOP("MainWindow", "Help");
+inline constexpr char QuitName[] = QT_TRANSLATE_NOOP("MainWindow", "Quit");
+inline constexpr char ScoreName[] = QT_TRANSLATE_NOOP("MainWindow", "Score");
+inline constexpr char RecordName[] = QT_TRANSLATE_NOOP("MainWindow", "Record");
 // The status picture in words, in StatusPicture's order: Pick, Going, Picked.
-inline constexpr std::array<const char*, 3> StatusNames{"Pick a ball", "Ball moving", "Ball picked"};
+inline constexpr std::array<const char*, 3> StatusNames{QT_TRANSLATE_NOOP("MainWindow", "Pick a ball"),
+                                                        QT_TRANSLATE_NOOP("MainWindow", "Ball moving"),
+                                                        QT_TRANSLATE_NOOP("MainWindow", "Ball picked")};
+
+// `text`, one of the texts above, in the player's language.
+inline QString MainWindowWords(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
 
 } // namespace pellora::Unit1Layout

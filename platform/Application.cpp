@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include "platform/Language.h"
+
 #include <QTimer>
 #include <array>
 #include <malloc.h>
@@ -41,6 +43,8 @@ Application::Application(int& argc, char** argv)
     : QApplication(keepProgramNameOnly(argc, argv), programNameOnly().argv.data()) {
     // Only the main window ends the program; a side window closing last must not.
     setQuitOnLastWindowClosed(false);
+    // Before any window is made: every word of every window is in the player's language.
+    InstallPlayersCatalogue();
 }
 
 Application::~Application() {

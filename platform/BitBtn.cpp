@@ -1,5 +1,7 @@
 #include "platform/BitBtn.h"
 
+#include <QCoreApplication>
+
 #include "platform/Form.h"
 #include "platform/Guarded.h"
 
@@ -38,7 +40,7 @@ QIcon okGlyph() {
 } // namespace
 
 TBitBtn::TBitBtn(QWidget* parent, ModalResult result) : QPushButton(parent), result_(result) {
-    setText(QStringLiteral("OK"));
+    setText(QCoreApplication::translate("Buttons", "OK"));
     setIcon(okGlyph());
     connect(this, &QPushButton::clicked, this, &TBitBtn::onClicked);
 }

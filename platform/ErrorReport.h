@@ -20,6 +20,10 @@ struct ErrorReport {
 // so "File not found" gets a full stop and "(x)." or "a)" do not. An empty message stays empty: it has
 // no last character to judge.
 QString ErrorBoxText(const QString& message);
+// The box's text (ErrorBoxText) in the player's language: each of the game's failure messages is
+// translated whole, the part that varies (a path, a number, a line of the record) kept as it is. A
+// text the game does not know, or any text without a catalogue, is returned as it is.
+QString TranslatedErrorText(const QString& boxText);
 
 // The application title for a program file: its name without the folder, cut at its first ".", the first
 // letter kept as it is and every later letter in lower case ("/usr/games/PELLORA.bin" gives "Pellora").

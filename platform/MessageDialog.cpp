@@ -1,8 +1,10 @@
 #include "platform/MessageDialog.h"
 
 #include "platform/KeysReturn.h"
+#include "platform/Language.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -40,9 +42,10 @@ bool withoutCommandModifiers(const QKeyEvent& event) {
 } // namespace
 
 TConfirmationDialog::TConfirmationDialog(const QString& question) : QDialog(nullptr, DialogFlags) {
-    setWindowTitle(QString::fromLatin1(ConfirmationCaption));
-    // The icon stays at the top left and Yes before No, also where the application runs right to left.
-    setLayoutDirection(Qt::LeftToRight);
+    setWindowTitle(QCoreApplication::translate("Questions", ConfirmationCaption));
+    // The icon at the top left and Yes before No, whatever direction the application runs in; mirrored
+    // only for a player whose language is written right to left.
+    setLayoutDirection(CatalogueDirection());
 
     icon_ = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -57,8 +60,8 @@ TConfirmationDialog::TConfirmationDialog(const QString& question) : QDialog(null
     const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
     question_->setFixedWidth(questionWidth(*question_, screenWidth / QuestionWidthsPerScreen));
 
-    yes_ = new QPushButton(QStringLiteral("&Yes"), this);
-    no_ = new QPushButton(QStringLiteral("&No"), this);
+    yes_ = new QPushButton(QCoreApplication::translate("Questions", "&Yes"), this);
+    no_ = new QPushButton(QCoreApplication::translate("Questions", "&No"), this);
     connect(yes_, &QPushButton::clicked, this, [this] { answer(ModalResult::Yes); });
     connect(no_, &QPushButton::clicked, this, [this] { answer(ModalResult::No); });
 

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace pellora {
 
-inline constexpr char ConfirmationCaption[] = "Confirm";
+inline constexpr char ConfirmationCaption[] = QT_TRANSLATE_NOOP("Questions", "Confirm");
 
 class TConfirmationDialog : public QDialog {
     Q_OBJECT

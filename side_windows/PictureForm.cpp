@@ -1,5 +1,8 @@
 #include "side_windows/PictureForm.h"
 
+#include <QCoreApplication>
+#include <string>
+
 #include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
@@ -26,8 +29,12 @@ TPictureForm::TPictureForm(const char* name, QSize clientSize, const QRect& pane
     Image1->OnClick = [this] { Image1Click(); };
 }
 
+QString TPictureForm::PictureWords(std::string_view words) {
+    return QCoreApplication::translate("Pictures", std::string(words).c_str());
+}
+
 void TPictureForm::SetPictureWords(std::string_view title, const QString& text) {
-    const QString name = QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    const QString name = PictureWords(title);
     setAccessibleName(name);
     Image1->setAccessibleName(name);
     Image1->setAccessibleDescription(text);
@@ -37,7 +44,7 @@ void TPictureForm::SetPictureWords(std::string_view title, const QString& text) 
 }
 
 QString TPictureForm::Sentence(std::string_view words) {
-    QString sentence = QString::fromLatin1(words.data(), static_cast<qsizetype>(words.size()));
+    QString sentence = PictureWords(words);
     if (sentence.isEmpty()) {
         return sentence;
     }

@@ -32,8 +32,11 @@ protected:
     // What the picture shows, in words, for screen readers: its title (also the window's name) and
     // its text. Said at once when the window is up, and each time the window is shown, followed by
     // the window's description when its owner gave one.
+    // `title` is a picture's words (below); `text` is said as it is.
     void SetPictureWords(std::string_view title, const QString& text);
-    // Words from a picture as a sentence of their own: capitalised, a full stop unless they end in one.
+    // Words drawn on a picture (PictureFiles.h's texts) in the player's language.
+    static QString PictureWords(std::string_view words);
+    // Those words as a sentence of their own: capitalised, a full stop unless they end in one.
     static QString Sentence(std::string_view words);
 
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include "side_windows/HelpFonts.h"
 #include "side_windows/HelpTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,9 +21,9 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-const QString Caption = QStringLiteral("Help / About authors");
-const QString AboutHeading = QStringLiteral("About authors:");
-const QString HelpHeading = QStringLiteral("Help for the game:");
+constexpr char Caption[] = QT_TRANSLATE_NOOP("Help", "Help / About authors");
+constexpr char AboutHeading[] = QT_TRANSLATE_NOOP("Help", "About authors:");
+constexpr char HelpHeading[] = QT_TRANSLATE_NOOP("Help", "Help for the game:");
 const QString AboutPicture = QStringLiteral(":/pictures/About.png");
 
 // Where the window opens on the screen; a place on the screen, so it is not scaled with the window.
@@ -48,12 +49,8 @@ int primaryScreenDpi() {
     return screen == nullptr ? 0 : qRound(screen->logicalDotsPerInchY());
 }
 
-template <std::size_t Count> QStringList toStringList(const std::array<std::string_view, Count>& lines) {
-    QStringList list;
-    for (std::string_view line : lines) {
-        list << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-    }
-    return list;
+QString translated(const char* text) {
+    return QCoreApplication::translate("Help", text);
 }
 
 QImage aboutPicture() {
@@ -71,7 +68,7 @@ TForm3::TForm3() : TForm3(primaryScreenDpi()) {}
 
 TForm3::TForm3(int logicalDpi) : TForm(ClientSize, FormBorder::Dialog), logicalDpi_(logicalDpi) {
     setObjectName(QStringLiteral("Form3"));
-    SetCaption(Caption);
+    SetCaption(translated(Caption));
     SetDesignedPosition(DesignedPosition);
 }
 
@@ -133,14 +130,14 @@ void TForm3::layOut() {
 }
 
 void TForm3::fillIn() {
-    Label1->SetCaption(AboutHeading);
-    Label2->SetCaption(HelpHeading);
+    Label1->SetCaption(translated(AboutHeading));
+    Label2->SetCaption(translated(HelpHeading));
     // A screen reader reaches the text boxes by Tab, past their headings.
-    Memo1->setAccessibleName(AboutHeading);
-    Memo2->setAccessibleName(HelpHeading);
+    Memo1->setAccessibleName(translated(AboutHeading));
+    Memo2->setAccessibleName(translated(HelpHeading));
     Image1->SetPicture(TBitmap(aboutPicture()));
-    Memo1->SetLines(toStringList(AboutLines));
-    Memo2->SetLines(toStringList(HelpLines));
+    Memo1->SetLines(translated(AboutText).split(QLatin1Char('\n')));
+    Memo2->SetLines(translated(HelpText).split(QLatin1Char('\n')));
 }
 
 } // namespace pellora
