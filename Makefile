@@ -45,6 +45,10 @@ PACKAGES += fonts-sawarabi-gothic fonts-wqy-microhei
 # bus: Orca itself, Debian's Python bindings of that bus, the bus with its registry, and
 # dbus-run-session for a session bus of the test's own.
 PACKAGES += orca python3-pyatspi at-spi2-core dbus-daemon
+# gettext: the build merges the translations of the desktop entry and the AppStream metainfo into
+# them with msgfmt, and desktop/po/update.sh extracts and updates their catalogues with xgettext and
+# msgmerge; the metainfo's texts are found by the ITS rules that appstream (above) gives gettext.
+PACKAGES += gettext
 
 # Every report is fatal (-fno-sanitize-recover), so the suite fails on the first one.
 # vptr is left out: its check reads the object's type information through a pipe, and the record

@@ -88,11 +88,14 @@ QString lineWords(const TakenLine& line) {
 QString takenLineWords(const TakenLine& line) {
     // A line a new ball made is told as such: the ball went with it and is on no cell any more.
     const int length = static_cast<int>(line.length());
+    if (line.newBall) {
+        //: A line of %n balls, made by one of the new balls, left the board; %1 is where it was
+        //: ("row 1, columns 1 to 5").
+        return QCoreApplication::translate("Spoken", "Line of %n taken off, %1, made by a new ball", nullptr, length)
+            .arg(lineWords(line));
+    }
     //: A line of %n balls left the board; %1 is where it was ("row 1, columns 1 to 5").
-    const QString sentence = line.newBall ? QCoreApplication::translate("Spoken", "Line of %n taken off, %1, made by a new ball", nullptr, length)
-                                          //: A line of %n balls left the board; %1 is where it was.
-                                          : QCoreApplication::translate("Spoken", "Line of %n taken off, %1", nullptr, length);
-    return sentence.arg(lineWords(line));
+    return QCoreApplication::translate("Spoken", "Line of %n taken off, %1", nullptr, length).arg(lineWords(line));
 }
 
 QString newBallWords(const NewBall& ball) {
@@ -122,10 +125,11 @@ QStringList landingWords(const TurnReport& landing, const std::optional<QString>
         for (const NewBall& ball : landing.newBalls) {
             balls << newBallWords(ball);
         }
-        //: %n new balls came onto the board; %1 lists them, each "red ball, heart, row 1, column 2",
-        //: separated by the separator of lists below.
-        parts << QCoreApplication::translate("Spoken", "New balls: %1", nullptr, static_cast<int>(landing.newBalls.size()))
-                     .arg(balls.join(QCoreApplication::translate("Spoken", "; ")));
+        //: The separator between the new balls of a list (see "New balls: %1").
+        const QString separator = QCoreApplication::translate("Spoken", "; ");
+        const int count = static_cast<int>(landing.newBalls.size());
+        //: %n new balls came onto the board; %1 lists them, each "red ball, heart, row 1, column 2".
+        parts << QCoreApplication::translate("Spoken", "New balls: %1", nullptr, count).arg(balls.join(separator));
     }
     return parts;
 }

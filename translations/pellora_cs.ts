@@ -5,65 +5,65 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nebyl nalezen.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný název souboru.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš mnoho otevřených souborů.</translation>
     </message>
     <message>
         <source>File access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k souboru byl odepřen.</translation>
     </message>
     <message>
         <source>Read beyond end of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o čtení za koncem souboru.</translation>
     </message>
     <message>
         <source>Disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk je plný.</translation>
     </message>
     <message>
         <source>Invalid numeric input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná číselná hodnota.</translation>
     </message>
     <message>
         <source>I/O error %1.</source>
         <extracomment>%1 is a number that names the cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chyba vstupu/výstupu %1.</translation>
     </message>
     <message>
         <source>Cannot open file %1.</source>
         <extracomment>%1 is the picture file&apos;s path as the game spells it (&quot;ImagesLOgo.bmp&quot;); keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapový obrázek není platný.</translation>
     </message>
     <message>
         <source>Stream read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při čtení datového proudu.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <extracomment>%1 is the record file&apos;s line as it was read, shown between the quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není platné celé číslo.</translation>
     </message>
     <message>
         <source>Unknown failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba.</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,16 @@ and an image editor.
 More projects are under way.
 Play Pellora and win!
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hru Pellora vytvořil tým
+Marrowlight 2. června 2000.
+Byla napsána ve vývojovém
+prostředí C++; obrázky
+vznikly v programu pro 3D
+modelování a v grafickém
+editoru.
+Další projekty se chystají.
+Hrajte Pelloru a vyhrávejte!
+Hodně štěstí!</translation>
     </message>
     <message>
         <source>     When you start game on the plaing groun appear 
@@ -103,351 +112,370 @@ have to make the hiest record! Play this game ,
 enjoy and win!
                                    Good luck!
   </source>
-        <translation type="unfinished"></translation>
+        <translation>     Na začátku hry je na hrací ploše pět kuliček.
+Po každém tahu, po kterém nevznikne řada, přibudou
+tři nové kuličky v náhodných barvách na náhodných
+místech. Cílem hry je sestavovat řady pěti nebo více
+kuliček stejné barvy – vodorovně, svisle nebo
+úhlopříčně.
+     Sestavená řada zmizí z plochy a vaše skóre
+vzroste. Odstraníte-li jedním tahem dvě řady zároveň,
+získáte za obě trojnásobek bodů.
+Body za řadu:
+               5 kuliček – 10 bodů
+               6 kuliček – 12 bodů
+               7 kuliček – 18 bodů
+               8 kuliček – 28 bodů
+               9 kuliček – 42 bodů
+     Když se hrací plocha zaplní, hra končí. Je-li
+vaše skóre vyšší než rekord, uloží se jako nový
+rekord. Jak vysoko se dostanete?
+Hrajte, bavte se a vyhrávejte!
+                                   Hodně štěstí!</translation>
     </message>
     <message>
         <source>Help / About authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda / O autorech</translation>
     </message>
     <message>
         <source>About authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>O autorech:</translation>
     </message>
     <message>
         <source>Help for the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla hry:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Record: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord: </translation>
     </message>
     <message>
         <source>Record: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord: 0</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>Pick a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kuličku</translation>
     </message>
     <message>
         <source>Ball moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulička v pohybu</translation>
     </message>
     <message>
         <source>Ball picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulička vybrána</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>click to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>klikněte a pokračujte</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
     <message>
         <source>Click a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte na kuličku</translation>
     </message>
     <message>
         <source>Click where it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte na cíl</translation>
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pět v řadě: body!</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez řady? +3 kuličky</translation>
     </message>
     <message>
         <source>click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>klikněte a hrajte</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry</translation>
     </message>
     <message>
         <source>click for a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>klikněte a hrajte znovu</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Do you really want to restart game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete začít novou hru?</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete hru ukončit?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Game over, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry, skóre %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre %1</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A whole row read out: %1 its number, %2 its cells from left to right, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1: %2.</translation>
     </message>
     <message>
         <source>%1, column %2</source>
         <extracomment>In a row read out: %1 a ball (&quot;red ball, heart&quot;), %2 its column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, sloupec %2</translation>
     </message>
     <message>
         <source>empty, column %1</source>
         <extracomment>In a row read out: one empty cell in column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné, sloupec %1</translation>
     </message>
     <message>
         <source>empty to column %1</source>
         <extracomment>In a row read out: empty cells from the one after the last part up to column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné až po sloupec %1</translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>A whole column read out: %1 its number, %2 its cells from top to bottom, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sloupec %1: %2.</translation>
     </message>
     <message>
         <source>%1, row %2</source>
         <extracomment>In a column read out: %1 a ball (&quot;red ball, heart&quot;), %2 its row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, řádek %2</translation>
     </message>
     <message>
         <source>empty, row %1</source>
         <extracomment>In a column read out: one empty cell in row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné, řádek %1</translation>
     </message>
     <message>
         <source>empty to row %1</source>
         <extracomment>In a column read out: empty cells from the one after the last part up to row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné až po řádek %1</translation>
     </message>
     <message>
         <source>blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;; inflect it for the word &quot;ball&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modrá</translation>
     </message>
     <message>
         <source>red</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>červená</translation>
     </message>
     <message>
         <source>yellow</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>žlutá</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelená</translation>
     </message>
     <message>
         <source>cyan</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tyrkysová</translation>
     </message>
     <message>
         <source>dark blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tmavě modrá</translation>
     </message>
     <message>
         <source>violet</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fialová</translation>
     </message>
     <message>
         <source>ring</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s kroužkem</translation>
     </message>
     <message>
         <source>heart</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se srdcem</translation>
     </message>
     <message>
         <source>star</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s hvězdičkou</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s plusem</translation>
     </message>
     <message>
         <source>diamond</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s kosočtvercem</translation>
     </message>
     <message>
         <source>moon</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s měsícem</translation>
     </message>
     <message>
         <source>triangle</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s trojúhelníkem</translation>
     </message>
     <message>
         <source>%1 ball, %2</source>
         <extracomment>A ball: %1 its colour, %2 the symbol printed on it (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kulička %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board: %1 its row, %2 its column, counted from 1 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1, sloupec %2</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its row, %2 and %3 its first and last column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1, sloupce %2 až %3</translation>
     </message>
     <message>
         <source>column %1, rows %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its column, %2 and %3 its first and last row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sloupec %1, řádky %2 až %3</translation>
     </message>
     <message>
         <source>row %1, column %2 to row %3, column %4</source>
         <extracomment>Where a diagonal line of balls was: from row %1, column %2 to row %3, column %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>od řádku %1, sloupce %2 do řádku %3, sloupce %4</translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
         <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zmizela řada: %n kulička, %1, sestavila ji nová kulička</numerusform>
+            <numerusform>Zmizela řada: %n kuličky, %1, sestavila ji nová kulička</numerusform>
+            <numerusform>Zmizela řada: %n kuliček, %1, sestavila ji nová kulička</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zmizela řada: %n kulička, %1</numerusform>
+            <numerusform>Zmizela řada: %n kuličky, %1</numerusform>
+            <numerusform>Zmizela řada: %n kuliček, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, made a line and left</source>
         <extracomment>A new ball that made a line at once and left with it: %1 the ball, %2 its cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, sestavila řadu a zmizela</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A new ball: %1 the ball (&quot;red ball, heart&quot;), %2 its cell.
 ----------
 A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red ball, heart&quot;), %2 where it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n points. Score %1</source>
         <extracomment>%n points were won by the move; %1 is the score now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bod. Skóre %1</numerusform>
+            <numerusform>%n body. Skóre %1</numerusform>
+            <numerusform>%n bodů. Skóre %1</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A cell without a ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>%1, picked</source>
         <extracomment>The ball the player has picked: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vybraná</translation>
     </message>
     <message>
         <source>New record %1</source>
         <extracomment>The score beat the record: %1 is the new record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nový rekord: %1</translation>
     </message>
     <message>
         <source>No way to %1.</source>
         <extracomment>The picked ball has no free way to the cell %1 (&quot;row 1, column 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tam nevede žádná cesta: %1.</translation>
     </message>
     <message>
         <source>Ball picked, %1</source>
         <extracomment>The player picked a ball: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vybrána %1</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>Joins the parts of what a turn brought into one sentence: %1 the parts, each already translated and joined by the separator of sentences below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

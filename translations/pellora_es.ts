@@ -5,65 +5,65 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay demasiados archivos abiertos.</translation>
     </message>
     <message>
         <source>File access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado.</translation>
     </message>
     <message>
         <source>Read beyond end of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura más allá del final del archivo.</translation>
     </message>
     <message>
         <source>Disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>Invalid numeric input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada numérica no válida.</translation>
     </message>
     <message>
         <source>I/O error %1.</source>
         <extracomment>%1 is a number that names the cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S %1.</translation>
     </message>
     <message>
         <source>Cannot open file %1.</source>
         <extracomment>%1 is the picture file&apos;s path as the game spells it (&quot;ImagesLOgo.bmp&quot;); keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de mapa de bits no es válida.</translation>
     </message>
     <message>
         <source>Stream read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el flujo de datos.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <extracomment>%1 is the record file&apos;s line as it was read, shown between the quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero válido.</translation>
     </message>
     <message>
         <source>Unknown failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,17 @@ and an image editor.
 More projects are under way.
 Play Pellora and win!
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellora fue creado el 2 de
+junio de 2000 por el equipo
+Marrowlight.
+Escrito en un entorno de
+desarrollo C++; imágenes
+hechas con un programa de
+modelado 3D y un editor de
+imágenes.
+Hay más proyectos en camino.
+¡Juegue a Pellora y gane!
+¡Buena suerte!</translation>
     </message>
     <message>
         <source>     When you start game on the plaing groun appear 
@@ -103,348 +113,368 @@ have to make the hiest record! Play this game ,
 enjoy and win!
                                    Good luck!
   </source>
-        <translation type="unfinished"></translation>
+        <translation>     Al empezar la partida aparecen cinco bolas en el
+tablero. Tras cada movimiento que no forma ninguna
+línea, llegan tres bolas nuevas de colores al azar
+a casillas también elegidas al azar. El objetivo
+del juego es formar líneas de 5 o más bolas del
+mismo color, en horizontal, en vertical o en
+diagonal.
+     Cuando forma una línea, esta desaparece y su
+puntuación aumenta. Si forma dos líneas en un mismo
+turno, recibe el triple de los puntos de ambas.
+Puntos por cada línea de:
+               5 bolas: 10 puntos
+               6 bolas: 12 puntos
+               7 bolas: 18 puntos
+               8 bolas: 28 puntos
+               9 bolas: 42 puntos
+     Si el tablero se llena, pierde la partida. Si su
+puntuación supera el récord, se guarda como nuevo
+récord. ¡Intente conseguir el récord más alto!
+¡Juegue, diviértase y gane!
+                                   ¡Buena suerte!</translation>
     </message>
     <message>
         <source>Help / About authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda / Acerca de los autores</translation>
     </message>
     <message>
         <source>About authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de los autores:</translation>
     </message>
     <message>
         <source>Help for the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del juego:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Record: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récord: </translation>
     </message>
     <message>
         <source>Record: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Récord: 0</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source>Pick a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una bola</translation>
     </message>
     <message>
         <source>Ball moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola en movimiento</translation>
     </message>
     <message>
         <source>Ball picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola elegida</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>click to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse para continuar</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Click a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse una bola</translation>
     </message>
     <message>
         <source>Click where it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse su destino</translation>
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation type="unfinished"></translation>
+        <translation>5 en línea: ¡puntos!</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no, 3 bolas nuevas</translation>
     </message>
     <message>
         <source>click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse para jugar</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de juego</translation>
     </message>
     <message>
         <source>click for a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>pulse para otra partida</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Do you really want to restart game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere reiniciar la partida?</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere salir?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Game over, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida, puntuación: %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación: %1</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A whole row read out: %1 its number, %2 its cells from left to right, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2.</translation>
     </message>
     <message>
         <source>%1, column %2</source>
         <extracomment>In a row read out: %1 a ball (&quot;red ball, heart&quot;), %2 its column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, columna %2</translation>
     </message>
     <message>
         <source>empty, column %1</source>
         <extracomment>In a row read out: one empty cell in column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacía, columna %1</translation>
     </message>
     <message>
         <source>empty to column %1</source>
         <extracomment>In a row read out: empty cells from the one after the last part up to column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacías hasta la columna %1</translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>A whole column read out: %1 its number, %2 its cells from top to bottom, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1: %2.</translation>
     </message>
     <message>
         <source>%1, row %2</source>
         <extracomment>In a column read out: %1 a ball (&quot;red ball, heart&quot;), %2 its row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2</translation>
     </message>
     <message>
         <source>empty, row %1</source>
         <extracomment>In a column read out: one empty cell in row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacía, fila %1</translation>
     </message>
     <message>
         <source>empty to row %1</source>
         <extracomment>In a column read out: empty cells from the one after the last part up to row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacías hasta la fila %1</translation>
     </message>
     <message>
         <source>blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;; inflect it for the word &quot;ball&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>red</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roja</translation>
     </message>
     <message>
         <source>yellow</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>amarilla</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>cyan</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cian</translation>
     </message>
     <message>
         <source>dark blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>azul oscuro</translation>
     </message>
     <message>
         <source>violet</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
     </message>
     <message>
         <source>ring</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anillo</translation>
     </message>
     <message>
         <source>heart</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>corazón</translation>
     </message>
     <message>
         <source>star</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>estrella</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>signo más</translation>
     </message>
     <message>
         <source>diamond</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rombo</translation>
     </message>
     <message>
         <source>moon</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>luna</translation>
     </message>
     <message>
         <source>triangle</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>triángulo</translation>
     </message>
     <message>
         <source>%1 ball, %2</source>
         <extracomment>A ball: %1 its colour, %2 the symbol printed on it (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bola %1, %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board: %1 its row, %2 its column, counted from 1 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its row, %2 and %3 its first and last column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columnas %2 a %3</translation>
     </message>
     <message>
         <source>column %1, rows %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its column, %2 and %3 its first and last row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>columna %1, filas %2 a %3</translation>
     </message>
     <message>
         <source>row %1, column %2 to row %3, column %4</source>
         <extracomment>Where a diagonal line of balls was: from row %1, column %2 to row %3, column %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de la fila %1, columna %2 a la fila %3, columna %4</translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
         <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Línea de %n bola eliminada, %1, formada por una bola nueva</numerusform>
+            <numerusform>Línea de %n bolas eliminada, %1, formada por una bola nueva</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Línea de %n bola eliminada, %1</numerusform>
+            <numerusform>Línea de %n bolas eliminada, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, made a line and left</source>
         <extracomment>A new ball that made a line at once and left with it: %1 the ball, %2 its cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, formó una línea y desapareció</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A new ball: %1 the ball (&quot;red ball, heart&quot;), %2 its cell.
 ----------
 A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red ball, heart&quot;), %2 where it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n points. Score %1</source>
         <extracomment>%n points were won by the move; %1 is the score now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto. Puntuación: %1</numerusform>
+            <numerusform>%n puntos. Puntuación: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A cell without a ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>%1, picked</source>
         <extracomment>The ball the player has picked: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, elegida</translation>
     </message>
     <message>
         <source>New record %1</source>
         <extracomment>The score beat the record: %1 is the new record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord: %1</translation>
     </message>
     <message>
         <source>No way to %1.</source>
         <extracomment>The picked ball has no free way to the cell %1 (&quot;row 1, column 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay camino libre hasta la casilla %1.</translation>
     </message>
     <message>
         <source>Ball picked, %1</source>
         <extracomment>The player picked a ball: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bola elegida: %1</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>Joins the parts of what a turn brought into one sentence: %1 the parts, each already translated and joined by the separator of sentences below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

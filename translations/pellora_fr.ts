@@ -5,65 +5,65 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts.</translation>
     </message>
     <message>
         <source>File access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé.</translation>
     </message>
     <message>
         <source>Read beyond end of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier.</translation>
     </message>
     <message>
         <source>Disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein.</translation>
     </message>
     <message>
         <source>Invalid numeric input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide.</translation>
     </message>
     <message>
         <source>I/O error %1.</source>
         <extracomment>%1 is a number that names the cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;entrée/sortie %1.</translation>
     </message>
     <message>
         <source>Cannot open file %1.</source>
         <extracomment>%1 is the picture file&apos;s path as the game spells it (&quot;ImagesLOgo.bmp&quot;); keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image bitmap n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Stream read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du flux.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <extracomment>%1 is the record file&apos;s line as it was read, shown between the quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide.</translation>
     </message>
     <message>
         <source>Unknown failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,18 @@ and an image editor.
 More projects are under way.
 Play Pellora and win!
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellora a été créé le
+2 juin 2000 par l&apos;équipe
+Marrowlight.
+Écrit dans un environnement
+de développement C++ ;
+images réalisées avec un
+logiciel de modélisation 3D
+et un éditeur d&apos;images.
+D&apos;autres projets sont en
+cours.
+Jouez à Pellora et gagnez !
+Bonne chance !</translation>
     </message>
     <message>
         <source>     When you start game on the plaing groun appear 
@@ -103,348 +114,368 @@ have to make the hiest record! Play this game ,
 enjoy and win!
                                    Good luck!
   </source>
-        <translation type="unfinished"></translation>
+        <translation>     Au début de la partie, cinq boules apparaissent
+sur le plateau. Après chaque coup qui ne forme pas
+d&apos;alignement, trois nouvelles boules de couleurs
+aléatoires arrivent sur des cases prises au hasard.
+Le but du jeu est d&apos;aligner au moins 5 boules de la
+même couleur, à l&apos;horizontale, à la verticale ou en
+diagonale.
+     Un alignement formé disparaît et votre score
+augmente. Si vous formez deux alignements en un
+seul coup, leurs points comptent triple. Points
+pour un alignement de :
+               5 boules : 10 points
+               6 boules : 12 points
+               7 boules : 18 points
+               8 boules : 28 points
+               9 boules : 42 points
+     Quand le plateau est plein, la partie est finie.
+Si votre score dépasse le record, il devient le
+nouveau record. Visez toujours plus haut !
+Jouez, amusez-vous et gagnez !
+                                   Bonne chance !</translation>
     </message>
     <message>
         <source>Help / About authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide / À propos des auteurs</translation>
     </message>
     <message>
         <source>About authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des auteurs :</translation>
     </message>
     <message>
         <source>Help for the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide du jeu :</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Record: </source>
-        <translation type="unfinished"></translation>
+        <translation>Record : </translation>
     </message>
     <message>
         <source>Record: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Record : 0</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Pick a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une boule</translation>
     </message>
     <message>
         <source>Ball moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Boule en mouvement</translation>
     </message>
     <message>
         <source>Ball picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Boule choisie</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>click to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>cliquez pour continuer</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Click a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une boule</translation>
     </message>
     <message>
         <source>Click where it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez là où elle va</translation>
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation type="unfinished"></translation>
+        <translation>5 alignées : points !</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinon, 3 autres boules</translation>
     </message>
     <message>
         <source>click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>cliquez pour jouer</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie finie</translation>
     </message>
     <message>
         <source>click for a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>cliquez pour rejouer</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Do you really want to restart game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment recommencer la partie ?</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Game over, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée, score : %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ; </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A whole row read out: %1 its number, %2 its cells from left to right, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2.</translation>
     </message>
     <message>
         <source>%1, column %2</source>
         <extracomment>In a row read out: %1 a ball (&quot;red ball, heart&quot;), %2 its column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonne %2</translation>
     </message>
     <message>
         <source>empty, column %1</source>
         <extracomment>In a row read out: one empty cell in column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide, colonne %1</translation>
     </message>
     <message>
         <source>empty to column %1</source>
         <extracomment>In a row read out: empty cells from the one after the last part up to column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide jusqu&apos;à la colonne %1</translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>A whole column read out: %1 its number, %2 its cells from top to bottom, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1 : %2.</translation>
     </message>
     <message>
         <source>%1, row %2</source>
         <extracomment>In a column read out: %1 a ball (&quot;red ball, heart&quot;), %2 its row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2</translation>
     </message>
     <message>
         <source>empty, row %1</source>
         <extracomment>In a column read out: one empty cell in row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide, ligne %1</translation>
     </message>
     <message>
         <source>empty to row %1</source>
         <extracomment>In a column read out: empty cells from the one after the last part up to row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide jusqu&apos;à la ligne %1</translation>
     </message>
     <message>
         <source>blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;; inflect it for the word &quot;ball&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bleue</translation>
     </message>
     <message>
         <source>red</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>yellow</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verte</translation>
     </message>
     <message>
         <source>cyan</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>dark blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bleu foncé</translation>
     </message>
     <message>
         <source>violet</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>violette</translation>
     </message>
     <message>
         <source>ring</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anneau</translation>
     </message>
     <message>
         <source>heart</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>star</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étoile</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>signe plus</translation>
     </message>
     <message>
         <source>diamond</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>losange</translation>
     </message>
     <message>
         <source>moon</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lune</translation>
     </message>
     <message>
         <source>triangle</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>triangle</translation>
     </message>
     <message>
         <source>%1 ball, %2</source>
         <extracomment>A ball: %1 its colour, %2 the symbol printed on it (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boule %1, %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board: %1 its row, %2 its column, counted from 1 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its row, %2 and %3 its first and last column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonnes %2 à %3</translation>
     </message>
     <message>
         <source>column %1, rows %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its column, %2 and %3 its first and last row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1, lignes %2 à %3</translation>
     </message>
     <message>
         <source>row %1, column %2 to row %3, column %4</source>
         <extracomment>Where a diagonal line of balls was: from row %1, column %2 to row %3, column %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de la ligne %1, colonne %2 à la ligne %3, colonne %4</translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
         <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alignement de %n boule retiré, %1, formé par une nouvelle boule</numerusform>
+            <numerusform>Alignement de %n boules retiré, %1, formé par une nouvelle boule</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alignement de %n boule retiré, %1</numerusform>
+            <numerusform>Alignement de %n boules retiré, %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, made a line and left</source>
         <extracomment>A new ball that made a line at once and left with it: %1 the ball, %2 its cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, a formé un alignement et a disparu</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A new ball: %1 the ball (&quot;red ball, heart&quot;), %2 its cell.
 ----------
 A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red ball, heart&quot;), %2 where it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n points. Score %1</source>
         <extracomment>%n points were won by the move; %1 is the score now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n point. Score : %1</numerusform>
+            <numerusform>%n points. Score : %1</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A cell without a ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1, picked</source>
         <extracomment>The ball the player has picked: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, choisie</translation>
     </message>
     <message>
         <source>New record %1</source>
         <extracomment>The score beat the record: %1 is the new record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record : %1</translation>
     </message>
     <message>
         <source>No way to %1.</source>
         <extracomment>The picked ball has no free way to the cell %1 (&quot;row 1, column 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de chemin libre vers la case %1.</translation>
     </message>
     <message>
         <source>Ball picked, %1</source>
         <extracomment>The player picked a ball: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boule choisie : %1</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>Joins the parts of what a turn brought into one sentence: %1 the parts, each already translated and joined by the separator of sentences below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

@@ -5,65 +5,65 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя файла.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много открытых файлов.</translation>
     </message>
     <message>
         <source>File access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён.</translation>
     </message>
     <message>
         <source>Read beyond end of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка чтения за концом файла.</translation>
     </message>
     <message>
         <source>Disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <source>Invalid numeric input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое числовое значение.</translation>
     </message>
     <message>
         <source>I/O error %1.</source>
         <extracomment>%1 is a number that names the cause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода-вывода %1.</translation>
     </message>
     <message>
         <source>Cannot open file %1.</source>
         <extracomment>%1 is the picture file&apos;s path as the game spells it (&quot;ImagesLOgo.bmp&quot;); keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое растровое изображение.</translation>
     </message>
     <message>
         <source>Stream read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения потока.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <extracomment>%1 is the record file&apos;s line as it was read, shown between the quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является допустимым целым числом.</translation>
     </message>
     <message>
         <source>Unknown failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка.</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,18 @@ and an image editor.
 More projects are under way.
 Play Pellora and win!
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра Pellora создана
+командой Marrowlight
+2 июня 2000 года.
+Она написана в среде
+разработки на C++, картинки
+нарисованы в программе
+3D-моделирования
+и в графическом редакторе.
+Готовятся новые проекты.
+Играйте в Pellora
+и побеждайте!
+Удачи!</translation>
     </message>
     <message>
         <source>     When you start game on the plaing groun appear 
@@ -103,351 +114,378 @@ have to make the hiest record! Play this game ,
 enjoy and win!
                                    Good luck!
   </source>
-        <translation type="unfinished"></translation>
+        <translation>     В начале игры на поле появляются пять шаров.
+Если ход не принёс линии, появляются ещё три
+шара случайного цвета в случайных клетках.
+Цель игры — выстраивать линии из пяти или
+более шаров одного цвета: по горизонтали,
+по вертикали или по диагонали.
+     Собранная линия исчезает и приносит очки.
+Если за один ход исчезают две линии или больше,
+очки за них утраиваются. Очки за одну линию:
+               5 шаров — 10 очков;
+               6 шаров — 12 очков;
+               7 шаров — 18 очков;
+               8 шаров — 28 очков;
+               9 шаров — 42 очка.
+     Когда поле заполнится, игра заканчивается.
+Если ваш счёт выше рекорда, он станет новым
+рекордом. Побейте свой рекорд! Играйте,
+получайте удовольствие и побеждайте!
+                                   Удачи!</translation>
     </message>
     <message>
         <source>Help / About authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка / Об авторах</translation>
     </message>
     <message>
         <source>About authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Об авторах:</translation>
     </message>
     <message>
         <source>Help for the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка по игре:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Record: </source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд: </translation>
     </message>
     <message>
         <source>Record: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд: 0</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровое поле</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать заново</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд</translation>
     </message>
     <message>
         <source>Pick a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите шар</translation>
     </message>
     <message>
         <source>Ball moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар движется</translation>
     </message>
     <message>
         <source>Ball picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар выбран</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>click to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>щёлкните, чтобы продолжить</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>Click a ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите шар</translation>
     </message>
     <message>
         <source>Click where it goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите клетку</translation>
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пять в ряд — очки!</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет линии? +3 шара</translation>
     </message>
     <message>
         <source>click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>щёлкните, чтобы играть</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец игры</translation>
     </message>
     <message>
         <source>click for a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>щёлкните, чтобы начать новую игру</translation>
     </message>
 </context>
 <context>
     <name>Questions</name>
     <message>
         <source>Do you really want to restart game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите начать игру заново?</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>Game over, score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец игры, счёт %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт %1</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A whole row read out: %1 its number, %2 its cells from left to right, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: %2.</translation>
     </message>
     <message>
         <source>%1, column %2</source>
         <extracomment>In a row read out: %1 a ball (&quot;red ball, heart&quot;), %2 its column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, столбец %2</translation>
     </message>
     <message>
         <source>empty, column %1</source>
         <extracomment>In a row read out: one empty cell in column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пусто, столбец %1</translation>
     </message>
     <message>
         <source>empty to column %1</source>
         <extracomment>In a row read out: empty cells from the one after the last part up to column %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пусто до столбца %1</translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>A whole column read out: %1 its number, %2 its cells from top to bottom, joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Столбец %1: %2.</translation>
     </message>
     <message>
         <source>%1, row %2</source>
         <extracomment>In a column read out: %1 a ball (&quot;red ball, heart&quot;), %2 its row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2</translation>
     </message>
     <message>
         <source>empty, row %1</source>
         <extracomment>In a column read out: one empty cell in row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пусто, строка %1</translation>
     </message>
     <message>
         <source>empty to row %1</source>
         <extracomment>In a column read out: empty cells from the one after the last part up to row %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пусто до строки %1</translation>
     </message>
     <message>
         <source>blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;; inflect it for the word &quot;ball&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>red</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>yellow</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>жёлтый</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>cyan</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>бирюзовый</translation>
     </message>
     <message>
         <source>dark blue</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>тёмно-синий</translation>
     </message>
     <message>
         <source>violet</source>
         <extracomment>A ball&apos;s colour, said only as %1 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>фиолетовый</translation>
     </message>
     <message>
         <source>ring</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кольцо</translation>
     </message>
     <message>
         <source>heart</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сердце</translation>
     </message>
     <message>
         <source>star</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>звезда</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>плюс</translation>
     </message>
     <message>
         <source>diamond</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ромб</translation>
     </message>
     <message>
         <source>moon</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>луна</translation>
     </message>
     <message>
         <source>triangle</source>
         <extracomment>The symbol printed on a ball, said as %2 of &quot;%1 ball, %2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>треугольник</translation>
     </message>
     <message>
         <source>%1 ball, %2</source>
         <extracomment>A ball: %1 its colour, %2 the symbol printed on it (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 шар, %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
         <extracomment>A cell of the board: %1 its row, %2 its column, counted from 1 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>строка %1, столбец %2</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its row, %2 and %3 its first and last column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>строка %1, столбцы с %2 по %3</translation>
     </message>
     <message>
         <source>column %1, rows %2 to %3</source>
         <extracomment>Where a line of balls was: %1 its column, %2 and %3 its first and last row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>столбец %1, строки с %2 по %3</translation>
     </message>
     <message>
         <source>row %1, column %2 to row %3, column %4</source>
         <extracomment>Where a diagonal line of balls was: from row %1, column %2 to row %3, column %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от строки %1, столбца %2 до строки %3, столбца %4</translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
         <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Линия из %n шара, собранная новым шаром, убрана: %1</numerusform>
+            <numerusform>Линия из %n шаров, собранная новым шаром, убрана: %1</numerusform>
+            <numerusform>Линия из %n шаров, собранная новым шаром, убрана: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Линия из %n шара убрана: %1</numerusform>
+            <numerusform>Линия из %n шаров убрана: %1</numerusform>
+            <numerusform>Линия из %n шаров убрана: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, made a line and left</source>
         <extracomment>A new ball that made a line at once and left with it: %1 the ball, %2 its cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, собрал линию и ушёл с поля</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A new ball: %1 the ball (&quot;red ball, heart&quot;), %2 its cell.
 ----------
 A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red ball, heart&quot;), %2 where it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n points. Score %1</source>
         <extracomment>%n points were won by the move; %1 is the score now.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n очко. Счёт %1</numerusform>
+            <numerusform>%n очка. Счёт %1</numerusform>
+            <numerusform>%n очков. Счёт %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New balls: %1</source>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <translation>
+            <numerusform>Новый шар: %1</numerusform>
+            <numerusform>Новые шары: %1</numerusform>
+            <numerusform>Новые шары: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A cell without a ball.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>%1, picked</source>
         <extracomment>The ball the player has picked: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, выбран</translation>
     </message>
     <message>
         <source>New record %1</source>
         <extracomment>The score beat the record: %1 is the new record.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новый рекорд %1</translation>
     </message>
     <message>
         <source>No way to %1.</source>
         <extracomment>The picked ball has no free way to the cell %1 (&quot;row 1, column 2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Туда нет пути: %1.</translation>
     </message>
     <message>
         <source>Ball picked, %1</source>
         <extracomment>The player picked a ball: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбран %1</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>Joins the parts of what a turn brought into one sentence: %1 the parts, each already translated and joined by the separator of sentences below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>. </source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,16 @@
 #!/bin/bash
 # The install into a fresh prefix: every file in its place and nothing the player owns among them,
-# the desktop entry and the AppStream metainfo valid with nothing to report, the entry pointing at
-# the launcher, and nothing of the Debian package's own layout.
+# the desktop entry and the AppStream metainfo valid with nothing to report, translated into every
+# language with their English as in their sources, the entry pointing at the launcher, and nothing
+# of the Debian package's own layout.
 # The prefix has a blank in its name, as many home folders do, which the entry's Exec key must quote.
 #
-#   InstallTest.sh BUILD_DIR HAS_PICTURES(1 or 0)
+#   InstallTest.sh BUILD_DIR HAS_PICTURES(1 or 0) DESKTOP_SOURCES_DIR
 set -euo pipefail
 
 build=$1
 has_pictures=$2
+desktop_sources=$3
 app_id=org.pellora.pellora
 
 scratch=$(mktemp -d)
@@ -41,6 +43,8 @@ metainfo="share/metainfo/$app_id.metainfo.xml"
 expect_file "$entry"
 expect_file "$metainfo"
 expect_clean_desktop_files "$prefix/$entry" "$prefix/$metainfo"
+expect_translated_desktop_files "$prefix/$entry" "$prefix/$metainfo"
+expect_english_as_in_sources "$prefix/$entry" "$prefix/$metainfo" "$desktop_sources"
 expect_file share/man/man6/pellora.6.gz
 for debian_only in games share/games share/doc; do
     [ ! -e "$prefix/$debian_only" ] || fail "$debian_only is installed: it belongs to the Debian package only"

@@ -2,14 +2,15 @@
 # The Debian package as a distribution receives it, before anything installs it: its control fields
 # (the dependencies computed from the program, a maintainer, a description), every file where
 # Debian keeps a game's files and nothing of a build or of a player's among them, a desktop entry
-# that starts the launcher where the package puts it, the validators and lintian with nothing to
-# say but information.
+# that starts the launcher where the package puts it, the entry and the metainfo translated with
+# their English as in their sources, the validators and lintian with nothing to say but information.
 #
-#   PackageContentsTest.sh PACKAGE_FILE BUILT_PICTURES_DIR
+#   PackageContentsTest.sh PACKAGE_FILE BUILT_PICTURES_DIR DESKTOP_SOURCES_DIR
 set -euo pipefail
 
 package=$1
 built_pictures=$2
+desktop_sources=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname -- "$0")/DesktopFiles.sh"
@@ -78,7 +79,10 @@ fi
 
 entry=$root/usr/share/applications/org.pellora.pellora.desktop
 grep -qx 'Exec=/usr/games/pellora' "$entry" || fail "the entry does not run the launcher: $(grep '^Exec=' "$entry")"
-expect_clean_desktop_files "$entry" "$root/usr/share/metainfo/org.pellora.pellora.metainfo.xml"
+metainfo=$root/usr/share/metainfo/org.pellora.pellora.metainfo.xml
+expect_clean_desktop_files "$entry" "$metainfo"
+expect_translated_desktop_files "$entry" "$metainfo"
+expect_english_as_in_sources "$entry" "$metainfo" "$desktop_sources"
 if command -v man >/dev/null; then
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/pellora.6.gz" \
         >/dev/null 2>"$scratch/man.log" || fail "man cannot show the manual page"

@@ -1,0 +1,316 @@
+// The whole game in each language the program carries: a run started as the program starts, with the
+// language the player's locale variables name, walked through every window (the error box, the
+// splash, the tutorial, the main window, the help, both questions and the game over), every text
+// read off the widgets as the player sees them. No English may be left, every text must fit its
+// place, and a player whose language the game does not speak sees exactly the English of old.
+#include "app/Startup.h"
+#include "main_window/Unit1.h"
+#include "main_window/Unit1Layout.h"
+#include "platform/Language.h"
+#include "platform/MessageDialog.h"
+#include "side_windows/Unit2.h"
+#include "side_windows/Unit3.h"
+#include "side_windows/Unit4.h"
+#include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/Windows.h"
+#include "tests/support/WorkingFolder.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pellora::testing {
+namespace {
+
+// The locale variables of one player.
+struct Locale {
+    const char* language; // LANGUAGE
+    const char* lang;     // LANG
+};
+
+// Every text of a run, by where it was seen ("help: heading").
+using Texts = std::map<std::string, QString>;
+
+// The record a test shows: as wide as the record box must take in any language.
+constexpr char WideRecord[] = "2147483647";
+
+class LocaleVariables {
+public:
+    explicit LocaleVariables(const Locale& locale) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (const char* value = std::getenv(name)) {
+                saved_[name] = value;
+            }
+            unsetenv(name);
+        }
+        if (locale.language != nullptr) {
+            setenv("LANGUAGE", locale.language, 1);
+        }
+        if (locale.lang != nullptr) {
+            setenv("LANG", locale.lang, 1);
+        }
+    }
+    ~LocaleVariables() {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : saved_) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+private:
+    std::map<std::string, std::string> saved_;
+};
+
+// Where a text fails to fit, or nothing: a text wider than the room it has.
+void checkFits(const std::string& where, const QString& text, int width, int room, std::vector<std::string>& cut) {
+    if (width > room) {
+        cut.push_back(where + " \"" + text.toStdString() + "\" is " + std::to_string(width) + " px for " +
+                      std::to_string(room));
+    }
+}
+
+// One whole run in the language the environment names: every text, and every text that was cut.
+class LanguageRun {
+public:
+    explicit LanguageRun(const WorkingFolder& folder) : folder_(folder) {}
+
+    Texts texts;
+    std::vector<std::string> cut;
+    QString language;
+
+    void Play() {
+        ResetGame();
+        ASSERT_TRUE(QFile::remove(folder_.Path() + "/Images/Rec.txt")) << "the run starts with an error box";
+        int argc = 1;
+        std::string name = "pellora";
+        char* argv[] = {name.data(), nullptr};
+        Application application(argc, argv);
+        language = CatalogueLanguage();
+        QTimer modalWatch;
+        modalWatch.setInterval(0);
+        QObject::connect(&modalWatch, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal->isVisible() && QTest::qWaitForWindowActive(modal)) {
+                playModal(*modal);
+            }
+        });
+        modalWatch.start();
+
+        StartPellora(application);
+        WhenLoopTurns([this] {
+            if (!QTest::qWaitForWindowActive(Form1)) {
+                ADD_FAILURE() << "the main window never became active";
+                QCoreApplication::exit(1);
+                return;
+            }
+            walkMainWindow();
+        });
+        application.Run();
+        modalWatch.stop();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        ResetGame();
+    }
+
+private:
+    void walkMainWindow() {
+        texts["main: record box"] = Form1->Edit2->Text();
+        for (QWidget* widget : std::initializer_list<QWidget*>{Form1->DrawGrid1, Form1->Image2, Form1->Image3,
+                                                                Form1->Image4, Form1->Edit1, Form1->Edit2,
+                                                                Form1->Image1}) {
+            texts["main: name of " + widget->objectName().toStdString()] = widget->accessibleName();
+        }
+        texts["main: restart tooltip"] = Form1->Image2->toolTip();
+        // The widest record any file can hold, in the box's own font.
+        Form1->SetRecordText(WideRecord);
+        const QString wide = Form1->Edit2->Text();
+        checkFits("record box", wide, QFontMetrics(Form1->Edit2->font()).horizontalAdvance(wide),
+                  Form1->Edit2->contentsRect().width(), cut);
+
+        ClickThroughWindow(*Form1->Image3); // the help, played by playModal
+        questionAnswer_ = ModalResult::No;
+        ClickThroughWindow(*Form1->Image2); // restart? no
+        PutBoard(*Form1, AlmostFullBoard);
+        ClickThroughWindow(*Form1->DrawGrid1, QPoint(7 * TDrawGrid::Pitch + 20, 8 * TDrawGrid::Pitch + 20));
+        texts["main: picked status"] = Form1->Image1->accessibleName();
+        ClickThroughWindow(*Form1->DrawGrid1, QPoint(8 * TDrawGrid::Pitch + 20, 8 * TDrawGrid::Pitch + 20));
+        Form1->Timer2->Tick();
+        Form1->Timer2->Tick(); // the landing fills the board: game over, played by playModal
+        questionAnswer_ = ModalResult::Yes;
+        ClickThroughWindow(*Form1->Image4); // quit? yes
+    }
+
+    void playModal(QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+            texts["error box: text"] = box->text();
+            texts["error box: button"] = box->buttons().front()->text();
+            ClickThroughWindow(*box->buttons().front());
+        } else if (auto* question = qobject_cast<TConfirmationDialog*>(&window)) {
+            playQuestion(*question);
+        } else if (auto* splash = qobject_cast<TForm2*>(&window)) {
+            texts["splash: picture"] = splash->Image1->accessibleDescription();
+            ClickThroughWindow(*splash->Image1, QPoint(100, 100));
+            texts["tutorial: title"] = splash->Image1->accessibleName();
+            texts["tutorial: picture"] = splash->Image1->accessibleDescription();
+            ClickThroughWindow(*splash->Image1, QPoint(200, 150));
+        } else if (auto* help = qobject_cast<TForm3*>(&window)) {
+            playHelp(*help);
+        } else if (auto* gameOver = qobject_cast<TForm4*>(&window)) {
+            texts["game over: title"] = gameOver->Image1->accessibleName();
+            texts["game over: picture"] = gameOver->Image1->accessibleDescription();
+            texts["game over: score"] = gameOver->accessibleDescription();
+            ClickThroughWindow(*gameOver->Image1);
+        } else {
+            ADD_FAILURE() << "unexpected " << window.metaObject()->className();
+            window.close();
+        }
+    }
+
+    void playQuestion(TConfirmationDialog& question) {
+        const std::string which = questionAnswer_ == ModalResult::No ? "restart" : "quit";
+        texts[which + " question: caption"] = question.windowTitle();
+        texts[which + " question: text"] = question.QuestionLabel()->text();
+        const QScreen* screen = question.screen();
+        for (QPushButton* button : question.findChildren<QPushButton*>()) {
+            texts[which + " question: button " + std::to_string(texts.size())] = button->text();
+            checkFits(which + " question button", button->text(), button->sizeHint().width(), button->width(), cut);
+        }
+        checkFits(which + " question", question.QuestionLabel()->text(), question.width(),
+                  screen->availableGeometry().width(), cut);
+        checkFits(which + " question caption", question.windowTitle(),
+                  QFontMetrics(question.font()).horizontalAdvance(question.windowTitle()),
+                  question.width(), cut);
+        (questionAnswer_ == ModalResult::Yes ? question.YesButton() : question.NoButton())->click();
+    }
+
+    void playHelp(TForm3& help) {
+        texts["help: caption"] = help.windowTitle();
+        texts["help: about heading"] = help.Label1->text();
+        texts["help: help heading"] = help.Label2->text();
+        texts["help: about text"] = help.Memo1->toPlainText();
+        texts["help: help text"] = help.Memo2->toPlainText();
+        texts["help: button"] = help.BitBtn1->text();
+        // The about heading stands above its text, left of the picture; the help heading spans the window.
+        checkFits("help's about heading", help.Label1->text(), help.Label1->sizeHint().width(),
+                  help.Memo1->width(), cut);
+        checkFits("help's help heading", help.Label2->text(), help.Label2->sizeHint().width(), help.width(), cut);
+        checkFits("help's button", help.BitBtn1->text(), help.BitBtn1->sizeHint().width(), help.BitBtn1->width(), cut);
+        checkFits("help's caption", help.windowTitle(),
+                  QFontMetrics(QApplication::font()).horizontalAdvance(help.windowTitle()),
+                  help.width(), cut);
+        help.BitBtn1->click();
+    }
+
+    const WorkingFolder& folder_;
+    ModalResult questionAnswer_ = ModalResult::No;
+};
+
+// A text that is the same in every language: the game's name, numbers, signs and "OK".
+bool sameInEveryLanguage(const QString& english) {
+    static const QRegularExpression neutral(QStringLiteral("^(Pellora|OK|pellora|[\\d\\s.,:;!?%+-]*)$"));
+    return neutral.match(english).hasMatch();
+}
+
+class LanguageWalk : public ::testing::Test {
+protected:
+    LanguageWalk() {
+        WriteImagesFolder(folder);
+        folder.WriteBmp(PictureFile(pictures::LogoFile), FilledImage(4, 3, Qt::red));
+        folder.WriteBmp(PictureFile(pictures::TutorialFile), FilledImage(4, 3, Qt::blue));
+        folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, Qt::green));
+    }
+
+    Texts Walk(const Locale& locale, QString* language = nullptr, std::vector<std::string>* cut = nullptr) {
+        const LocaleVariables variables(locale);
+        LanguageRun run(folder);
+        run.Play();
+        if (language != nullptr) {
+            *language = run.language;
+        }
+        if (cut != nullptr) {
+            *cut = run.cut;
+        }
+        return run.texts;
+    }
+
+    WorkingFolder folder;
+};
+
+TEST_F(LanguageWalk, EveryCarriedLanguageLeavesNoEnglishAndCutsNoText) {
+    QString english;
+    std::vector<std::string> englishCut;
+    const Texts reference = Walk({nullptr, "C"}, &english, &englishCut);
+    ASSERT_EQ(english, "");
+    ASSERT_GE(reference.size(), 25u) << "the walk reached every window";
+    EXPECT_EQ(englishCut, std::vector<std::string>{});
+
+    const QStringList carried = CarriedCatalogues();
+    ASSERT_TRUE(carried.contains(QStringLiteral("en_XA"))) << "the pseudo-language is always carried";
+
+    for (const QString& code : carried) {
+        SCOPED_TRACE(code.toStdString());
+        const std::string lang = code.toStdString() + ".UTF-8";
+        QString language;
+        std::vector<std::string> cut;
+        const Texts texts = Walk({nullptr, lang.c_str()}, &language, &cut);
+        EXPECT_EQ(language, code) << "LANG=" << lang << " chose its catalogue";
+        EXPECT_EQ(cut, std::vector<std::string>{});
+        for (const auto& [where, text] : reference) {
+            ASSERT_TRUE(texts.contains(where)) << where << " was not reached";
+            if (!sameInEveryLanguage(text)) {
+                EXPECT_NE(texts.at(where), text) << where << " is still English";
+            }
+        }
+    }
+}
+
+TEST_F(LanguageWalk, APlayerWhoseLanguageTheGameDoesNotSpeakSeesTheEnglishOfOld) {
+    const Texts reference = Walk({nullptr, nullptr});
+    EXPECT_EQ(reference.at("main: record box"), "Record: 0");
+    EXPECT_EQ(reference.at("quit question: caption"), "Confirm");
+    EXPECT_EQ(reference.at("quit question: text"), "Do you really want to quit?");
+    EXPECT_EQ(reference.at("error box: text"), "File not found.");
+    EXPECT_EQ(reference.at("help: caption"), "Help / About authors");
+    EXPECT_TRUE(reference.at("help: help text").startsWith("     When you start game on the plaing groun appear \n"));
+    EXPECT_TRUE(reference.at("help: help text").endsWith("Good luck!\n  "));
+
+    const struct {
+        Locale locale;
+    } cases[] = {
+        {{nullptr, "C"}},
+        {{nullptr, "POSIX"}},
+        {{nullptr, "en_US.UTF-8"}},
+        {{nullptr, "en_GB.UTF-8"}},
+        {{"en_GB:de", "en_GB.UTF-8"}},  // English first, before a language the game speaks
+        {{"de", "C"}},                  // LANGUAGE is not heeded under the C locale
+        {{nullptr, "xx_YY.UTF-8"}},     // a language no one carries
+        {{"kl:xx", "kl_GL.UTF-8"}},
+    };
+    for (const auto& [locale] : cases) {
+        SCOPED_TRACE(std::string(locale.language ? locale.language : "") + " / " + (locale.lang ? locale.lang : ""));
+        QString language;
+        EXPECT_EQ(Walk(locale, &language), reference);
+        EXPECT_EQ(language, "");
+    }
+}
+
+} // namespace
+} // namespace pellora::testing
