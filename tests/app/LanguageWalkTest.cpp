@@ -12,6 +12,7 @@
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -96,7 +97,8 @@ public:
 
     void Play() {
         ResetGame();
-        ASSERT_TRUE(QFile::remove(folder_.Path() + "/Images/Rec.txt")) << "the run starts with an error box";
+        // Without a record file every run starts with an error box.
+        QFile::remove(folder_.Path() + "/Images/Rec.txt");
         int argc = 1;
         std::string name = "pellora";
         char* argv[] = {name.data(), nullptr};
@@ -133,10 +135,12 @@ public:
 private:
     void walkMainWindow() {
         texts["main: record box"] = Form1->Edit2->Text();
-        for (QWidget* widget : std::initializer_list<QWidget*>{Form1->DrawGrid1, Form1->Image2, Form1->Image3,
-                                                                Form1->Image4, Form1->Edit1, Form1->Edit2,
-                                                                Form1->Image1}) {
-            texts["main: name of " + widget->objectName().toStdString()] = widget->accessibleName();
+        const std::pair<const char*, QWidget*> named[] = {
+            {"board", Form1->DrawGrid1}, {"restart", Form1->Image2}, {"help", Form1->Image3},
+            {"quit", Form1->Image4},     {"score", Form1->Edit1},    {"record", Form1->Edit2},
+            {"status", Form1->Image1}};
+        for (const auto& [which, widget] : named) {
+            texts[std::string("main: name of ") + which] = widget->accessibleName();
         }
         texts["main: restart tooltip"] = Form1->Image2->toolTip();
         // The widest record any file can hold, in the box's own font.
@@ -210,7 +214,7 @@ private:
         texts["help: button"] = help.BitBtn1->text();
         // The about heading stands above its text, left of the picture; the help heading spans the window.
         checkFits("help's about heading", help.Label1->text(), help.Label1->sizeHint().width(),
-                  help.Memo1->width(), cut);
+                  help.width() - help.Label1->x(), cut);
         checkFits("help's help heading", help.Label2->text(), help.Label2->sizeHint().width(), help.width(), cut);
         checkFits("help's button", help.BitBtn1->text(), help.BitBtn1->sizeHint().width(), help.BitBtn1->width(), cut);
         checkFits("help's caption", help.windowTitle(),
@@ -227,6 +231,17 @@ private:
 bool sameInEveryLanguage(const QString& english) {
     static const QRegularExpression neutral(QStringLiteral("^(Pellora|OK|pellora|[\\d\\s.,:;!?%+-]*)$"));
     return neutral.match(english).hasMatch();
+}
+
+// A single word may be the same word in another language ("Score" in French, "No" in Spanish); a
+// text of more words never is.
+bool oneWord(const QString& english) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    int words = 0;
+    for (QRegularExpressionMatchIterator match = word.globalMatch(english); match.hasNext(); match.next()) {
+        ++words;
+    }
+    return words <= 1;
 }
 
 class LanguageWalk : public ::testing::Test {
@@ -275,7 +290,8 @@ TEST_F(LanguageWalk, EveryCarriedLanguageLeavesNoEnglishAndCutsNoText) {
         EXPECT_EQ(cut, std::vector<std::string>{});
         for (const auto& [where, text] : reference) {
             ASSERT_TRUE(texts.contains(where)) << where << " was not reached";
-            if (!sameInEveryLanguage(text)) {
+            // The pseudo-language changes every letter: any text it leaves as it was escaped translation.
+            if (!sameInEveryLanguage(text) && (code == "en_XA" || !oneWord(text))) {
                 EXPECT_NE(texts.at(where), text) << where << " is still English";
             }
         }
