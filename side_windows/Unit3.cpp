@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QStringList>
+#include <QStyle>
 
 namespace pellora {
 
@@ -89,6 +90,19 @@ void TForm3::Build() {
     makeControls();
     layOut();
     fillIn();
+    mirrorForRightToLeft();
+}
+
+void TForm3::mirrorForRightToLeft() {
+    if (CatalogueDirection() != Qt::RightToLeft) {
+        return;
+    }
+    // A language written right to left reads the window from its right: the headings and their texts
+    // start there, the picture stands on the left, and the labels and boxes align to the right.
+    setLayoutDirection(Qt::RightToLeft);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), child->geometry()));
+    }
 }
 
 void TForm3::fitToScreen() {
