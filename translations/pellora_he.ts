@@ -413,8 +413,8 @@ enjoy and win!
         <source>Line of %n taken off, %1, made by a new ball</source>
         <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
-            <numerusform>הוסר רצף של כדור אחד שהשלים כדור חדש, %1</numerusform>
-            <numerusform>הוסר רצף של %n כדורים שהשלים כדור חדש, %1</numerusform>
+            <numerusform>הוסר רצף של כדור אחד שכדור חדש השלים, %1</numerusform>
+            <numerusform>הוסר רצף של %n כדורים שכדור חדש השלים, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
