@@ -73,6 +73,9 @@ TEdit* makeBox(QWidget* parent, const char* text, const QRect& geometry) {
     box->setLayoutDirection(CatalogueDirection());
     box->SetColors(Unit1Layout::Maroon, Unit1Layout::BoxTextColour);
     box->setFont(boxFont());
+    if (!CatalogueLanguage().isEmpty()) {
+        box->FitTextsToWidth();
+    }
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Edit.h"
 
 #include "platform/Accessibility.h"
+#include "platform/FittedFont.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -68,7 +69,17 @@ QString TEdit::ShownText() const {
     return shownOnOneLine(text_);
 }
 
+void TEdit::FitTextsToWidth() {
+    fittedFrom_ = font();
+    if (shown_) {
+        showText();
+    }
+}
+
 void TEdit::showText() {
+    if (fittedFrom_) {
+        setFont(FittedFont(*fittedFrom_, shownOnOneLine(text_), contentsRect().width()));
+    }
     if (selectable_) {
         setText(shownOnOneLine(text_));
         return;

@@ -33,6 +33,10 @@ public:
 
     // The box's background and text colours, focused or not.
     void SetColors(QColor background, QColor text);
+    // From now on a text too wide for the box is shown whole in a smaller font (FittedFont) than its
+    // font as it is now; a text that fits keeps that font. For texts in other languages than the
+    // game's own: the English box shows its texts as it always has.
+    void FitTextsToWidth();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,6 +50,7 @@ private:
     QString text_;
     std::optional<double> value_;
     bool shown_ = false;
+    std::optional<QFont> fittedFrom_;
     bool selectable_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "side_windows/Unit3.h"
 
+#include "platform/FittedFont.h"
+#include "platform/Language.h"
 #include "platform/ResourcePicture.h"
 
 #include "side_windows/HelpFonts.h"
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QStringList>
+#include <QStyle>
 
 namespace pellora {
 
@@ -87,6 +90,19 @@ void TForm3::Build() {
     makeControls();
     layOut();
     fillIn();
+    mirrorForRightToLeft();
+}
+
+void TForm3::mirrorForRightToLeft() {
+    if (CatalogueDirection() != Qt::RightToLeft) {
+        return;
+    }
+    // A language written right to left reads the window from its right: the headings and their texts
+    // start there, the picture stands on the left, and the labels and boxes align to the right.
+    setLayoutDirection(Qt::RightToLeft);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), child->geometry()));
+    }
 }
 
 void TForm3::fitToScreen() {
@@ -115,6 +131,12 @@ void TForm3::layOut() {
     const QFont headingFont = HelpHeadingFont(scale_.Apply(HeadingFontPixels));
     Label1->SetFont(headingFont);
     Label2->SetFont(headingFont);
+    // A heading in another language may be longer than the English one its place was made for.
+    if (!CatalogueLanguage().isEmpty()) {
+        const int room = scale_.Apply(ClientSize).width();
+        Label1->SetFont(FittedFont(headingFont, translated(AboutHeading), room - scale_.Apply(Label1Place).x()));
+        Label2->SetFont(FittedFont(headingFont, translated(HelpHeading), room - scale_.Apply(Label2Place).x()));
+    }
     Label1->move(scale_.Apply(Label1Place));
     Label2->move(scale_.Apply(Label2Place));
     Image1->setGeometry(scale_.Apply(Image1Place));

@@ -50,6 +50,7 @@ private:
     void makeControls();
     void layOut();
     void fillIn();
+    void mirrorForRightToLeft();
 
     int logicalDpi_;
     ScaleFactor scale_;

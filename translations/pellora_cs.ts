@@ -267,7 +267,7 @@ Hrajte, bavte se a vyhrávejte!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -407,7 +407,7 @@ Hrajte, bavte se a vyhrávejte!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Zmizela řada: %n kulička, %1, sestavila ji nová kulička</numerusform>
             <numerusform>Zmizela řada: %n kuličky, %1, sestavila ji nová kulička</numerusform>
@@ -416,6 +416,7 @@ Hrajte, bavte se a vyhrávejte!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Zmizela řada: %n kulička, %1</numerusform>
             <numerusform>Zmizela řada: %n kuličky, %1</numerusform>
@@ -476,6 +477,15 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>. </source>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>New balls: %1</source>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
+        <translation>
+            <numerusform>Nová kulička: %1</numerusform>
+            <numerusform>Nové kuličky: %1</numerusform>
+            <numerusform>Nové kuličky: %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

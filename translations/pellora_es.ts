@@ -269,7 +269,7 @@ récord. ¡Intente conseguir el récord más alto!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -409,7 +409,7 @@ récord. ¡Intente conseguir el récord más alto!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Línea de %n bola eliminada, %1, formada por una bola nueva</numerusform>
             <numerusform>Línea de %n bolas eliminada, %1, formada por una bola nueva</numerusform>
@@ -417,6 +417,7 @@ récord. ¡Intente conseguir el récord más alto!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Línea de %n bola eliminada, %1</numerusform>
             <numerusform>Línea de %n bolas eliminada, %1</numerusform>
@@ -475,6 +476,14 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>. </source>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>New balls: %1</source>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
+        <translation>
+            <numerusform>Bola nueva: %1</numerusform>
+            <numerusform>Bolas nuevas: %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -59,7 +59,7 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <extracomment>%1 is the record file&apos;s line as it was read, shown between the quotes.</extracomment>
-        <translation>« %1 » n&apos;est pas un nombre entier valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
     </message>
     <message>
         <source>Unknown failure.</source>
@@ -83,14 +83,14 @@ Good luck!</source>
 2 juin 2000 par l&apos;équipe
 Marrowlight.
 Écrit dans un environnement
-de développement C++ ;
+de développement C++&#xa0;;
 images réalisées avec un
 logiciel de modélisation 3D
 et un éditeur d&apos;images.
 D&apos;autres projets sont en
 cours.
-Jouez à Pellora et gagnez !
-Bonne chance !</translation>
+Jouez à Pellora et gagnez&#xa0;!
+Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>     When you start game on the plaing groun appear 
@@ -124,17 +124,17 @@ diagonale.
      Un alignement formé disparaît et votre score
 augmente. Si vous formez deux alignements en un
 seul coup, leurs points comptent triple. Points
-pour un alignement de :
-               5 boules : 10 points
-               6 boules : 12 points
-               7 boules : 18 points
-               8 boules : 28 points
-               9 boules : 42 points
+pour un alignement de&#xa0;:
+               5 boules&#xa0;: 10 points
+               6 boules&#xa0;: 12 points
+               7 boules&#xa0;: 18 points
+               8 boules&#xa0;: 28 points
+               9 boules&#xa0;: 42 points
      Quand le plateau est plein, la partie est finie.
 Si votre score dépasse le record, il devient le
-nouveau record. Visez toujours plus haut !
-Jouez, amusez-vous et gagnez !
-                                   Bonne chance !</translation>
+nouveau record. Visez toujours plus haut&#xa0;!
+Jouez, amusez-vous et gagnez&#xa0;!
+                                   Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>Help / About authors</source>
@@ -142,22 +142,22 @@ Jouez, amusez-vous et gagnez !
     </message>
     <message>
         <source>About authors:</source>
-        <translation>À propos des auteurs :</translation>
+        <translation>À propos des auteurs&#xa0;:</translation>
     </message>
     <message>
         <source>Help for the game:</source>
-        <translation>Aide du jeu :</translation>
+        <translation>Aide du jeu&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Record: </source>
-        <translation>Record : </translation>
+        <translation>Record&#xa0;: </translation>
     </message>
     <message>
         <source>Record: 0</source>
-        <translation>Record : 0</translation>
+        <translation>Record&#xa0;: 0</translation>
     </message>
     <message>
         <source>Board</source>
@@ -216,7 +216,7 @@ Jouez, amusez-vous et gagnez !
     </message>
     <message>
         <source>Five in a row: score!</source>
-        <translation>5 alignées : points !</translation>
+        <translation>5 alignées&#xa0;: points&#xa0;!</translation>
     </message>
     <message>
         <source>No line? 3 new balls</source>
@@ -239,11 +239,11 @@ Jouez, amusez-vous et gagnez !
     <name>Questions</name>
     <message>
         <source>Do you really want to restart game?</source>
-        <translation>Voulez-vous vraiment recommencer la partie ?</translation>
+        <translation>Voulez-vous vraiment recommencer la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -262,21 +262,21 @@ Jouez, amusez-vous et gagnez !
     <name>Spoken</name>
     <message>
         <source>Game over, score %1</source>
-        <translation>Partie terminée, score : %1</translation>
+        <translation>Partie terminée, score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
-        <translation> ; </translation>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>A whole row read out: %1 its number, %2 its cells from left to right, joined by &quot;; &quot;.</extracomment>
-        <translation>Ligne %1 : %2.</translation>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1, column %2</source>
@@ -296,7 +296,7 @@ Jouez, amusez-vous et gagnez !
     <message>
         <source>Column %1: %2.</source>
         <extracomment>A whole column read out: %1 its number, %2 its cells from top to bottom, joined by &quot;; &quot;.</extracomment>
-        <translation>Colonne %1 : %2.</translation>
+        <translation>Colonne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1, row %2</source>
@@ -410,7 +410,7 @@ Jouez, amusez-vous et gagnez !
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Alignement de %n boule retiré, %1, formé par une nouvelle boule</numerusform>
             <numerusform>Alignement de %n boules retiré, %1, formé par une nouvelle boule</numerusform>
@@ -418,6 +418,7 @@ Jouez, amusez-vous et gagnez !
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Alignement de %n boule retiré, %1</numerusform>
             <numerusform>Alignement de %n boules retiré, %1</numerusform>
@@ -439,8 +440,8 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
         <source>%n points. Score %1</source>
         <extracomment>%n points were won by the move; %1 is the score now.</extracomment>
         <translation>
-            <numerusform>%n point. Score : %1</numerusform>
-            <numerusform>%n points. Score : %1</numerusform>
+            <numerusform>%n point. Score&#xa0;: %1</numerusform>
+            <numerusform>%n points. Score&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -456,7 +457,7 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>New record %1</source>
         <extracomment>The score beat the record: %1 is the new record.</extracomment>
-        <translation>Nouveau record : %1</translation>
+        <translation>Nouveau record&#xa0;: %1</translation>
     </message>
     <message>
         <source>No way to %1.</source>
@@ -466,7 +467,7 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>Ball picked, %1</source>
         <extracomment>The player picked a ball: %1 the ball (&quot;red ball, heart&quot;).</extracomment>
-        <translation>Boule choisie : %1</translation>
+        <translation>Boule choisie&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -476,6 +477,14 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>. </source>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>New balls: %1</source>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
+        <translation>
+            <numerusform>Nouvelle boule : %1</numerusform>
+            <numerusform>Nouvelles boules : %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

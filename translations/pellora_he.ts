@@ -263,12 +263,12 @@ enjoy and win!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>; </translation>
     </message>
     <message numerus="yes">
         <source>New balls: %1</source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
         <translation>
             <numerusform>כדור חדש: %1</numerusform>
             <numerusform>כדורים חדשים: %1</numerusform>
@@ -411,14 +411,15 @@ enjoy and win!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
-            <numerusform>הוסר רצף של כדור אחד שהשלים כדור חדש, %1</numerusform>
-            <numerusform>הוסר רצף של %n כדורים שהשלים כדור חדש, %1</numerusform>
+            <numerusform>הוסר רצף של כדור אחד שכדור חדש השלים, %1</numerusform>
+            <numerusform>הוסר רצף של %n כדורים שכדור חדש השלים, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>הוסר רצף של כדור אחד, %1</numerusform>
             <numerusform>הוסר רצף של %n כדורים, %1</numerusform>

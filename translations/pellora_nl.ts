@@ -268,7 +268,7 @@ Speel, geniet en win!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -408,7 +408,7 @@ Speel, geniet en win!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Lijn van %n bal verdwenen, %1, gevormd door een nieuwe bal</numerusform>
             <numerusform>Lijn van %n ballen verdwenen, %1, gevormd door een nieuwe bal</numerusform>
@@ -416,6 +416,7 @@ Speel, geniet en win!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Lijn van %n bal verdwenen, %1</numerusform>
             <numerusform>Lijn van %n ballen verdwenen, %1</numerusform>
@@ -474,6 +475,14 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>. </source>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>New balls: %1</source>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
+        <translation>
+            <numerusform>Nieuwe bal: %1</numerusform>
+            <numerusform>Nieuwe ballen: %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -268,7 +268,7 @@ Graj, baw się dobrze i wygrywaj!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -408,7 +408,7 @@ Graj, baw się dobrze i wygrywaj!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Zniknęła linia: %n kulka, %1, ułożona przez nową kulkę</numerusform>
             <numerusform>Zniknęła linia: %n kulki, %1, ułożona przez nową kulkę</numerusform>
@@ -417,6 +417,7 @@ Graj, baw się dobrze i wygrywaj!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Zniknęła linia: %n kulka, %1</numerusform>
             <numerusform>Zniknęła linia: %n kulki, %1</numerusform>
@@ -477,6 +478,15 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     <message>
         <source>. </source>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>New balls: %1</source>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
+        <translation>
+            <numerusform>Nowa kulka: %1</numerusform>
+            <numerusform>Nowe kulki: %1</numerusform>
+            <numerusform>Nowe kulki: %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -269,7 +269,7 @@ enjoy and win!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -409,7 +409,7 @@ enjoy and win!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Лінію з %n кульки, яку склала нова кулька, прибрано: %1</numerusform>
             <numerusform>Лінію з %n кульок, яку склала нова кулька, прибрано: %1</numerusform>
@@ -418,6 +418,7 @@ enjoy and win!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>Лінію з %n кульки прибрано: %1</numerusform>
             <numerusform>Лінію з %n кульок прибрано: %1</numerusform>
@@ -447,7 +448,7 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
     </message>
     <message numerus="yes">
         <source>New balls: %1</source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
         <translation>
             <numerusform>Нова кулька: %1</numerusform>
             <numerusform>Нові кульки: %1</numerusform>

@@ -124,7 +124,7 @@ enjoy and win!
 &#x3000;&#x3000;&#x3000;&#x3000;7个球——18分
 &#x3000;&#x3000;&#x3000;&#x3000;8个球——28分
 &#x3000;&#x3000;&#x3000;&#x3000;9个球——42分
-&#x3000;&#x3000;棋盘被放满时，游戏结束。如果你的
+&#x3000;&#x3000;棋盘被填满时，游戏结束。如果你的
 得分超过最高纪录，就会保存为新纪录。
 努力创造最高纪录吧！尽情享受游戏，
 争取胜利！
@@ -264,12 +264,12 @@ enjoy and win!
     </message>
     <message>
         <source>; </source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>The separator between the new balls of a list (see &quot;New balls: %1&quot;).</extracomment>
         <translation>；</translation>
     </message>
     <message numerus="yes">
         <source>New balls: %1</source>
-        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;, separated by the separator of lists below.</extracomment>
+        <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
         <translation>
             <numerusform>新球：%1</numerusform>
         </translation>
@@ -411,13 +411,14 @@ enjoy and win!
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1, made by a new ball</source>
-        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
+        <extracomment>A line of %n balls, made by one of the new balls, left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>新球凑成%n个球的连线并被消除，位于%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Line of %n taken off, %1</source>
+        <extracomment>A line of %n balls left the board; %1 is where it was (&quot;row 1, columns 1 to 5&quot;).</extracomment>
         <translation>
             <numerusform>消除了%n个球的连线，位于%1</numerusform>
         </translation>

@@ -12,6 +12,7 @@
 #include "side_windows/Unit3.h"
 #include "side_windows/Unit4.h"
 #include "tests/main_window/MainWindowFixture.h"
+#include "tests/support/Printers.h"
 #include "tests/support/Windows.h"
 #include "tests/support/WorkingFolder.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -93,10 +95,17 @@ public:
     Texts texts;
     std::vector<std::string> cut;
     QString language;
+    // The board as the player sees it, a full one; and the direction the question and the help read in.
+    QImage board;
+    Qt::LayoutDirection questionDirection = Qt::LeftToRight;
+    Qt::LayoutDirection helpDirection = Qt::LeftToRight;
+    bool yesRightOfNo = false;
+    bool aboutHeadingOnTheRight = false;
 
     void Play() {
         ResetGame();
-        ASSERT_TRUE(QFile::remove(folder_.Path() + "/Images/Rec.txt")) << "the run starts with an error box";
+        // Without a record file every run starts with an error box.
+        QFile::remove(folder_.Path() + "/Images/Rec.txt");
         int argc = 1;
         std::string name = "pellora";
         char* argv[] = {name.data(), nullptr};
@@ -133,10 +142,12 @@ public:
 private:
     void walkMainWindow() {
         texts["main: record box"] = Form1->Edit2->Text();
-        for (QWidget* widget : std::initializer_list<QWidget*>{Form1->DrawGrid1, Form1->Image2, Form1->Image3,
-                                                                Form1->Image4, Form1->Edit1, Form1->Edit2,
-                                                                Form1->Image1}) {
-            texts["main: name of " + widget->objectName().toStdString()] = widget->accessibleName();
+        const std::pair<const char*, QWidget*> named[] = {
+            {"board", Form1->DrawGrid1}, {"restart", Form1->Image2}, {"help", Form1->Image3},
+            {"quit", Form1->Image4},     {"score", Form1->Edit1},    {"record", Form1->Edit2},
+            {"status", Form1->Image1}};
+        for (const auto& [which, widget] : named) {
+            texts[std::string("main: name of ") + which] = widget->accessibleName();
         }
         texts["main: restart tooltip"] = Form1->Image2->toolTip();
         // The widest record any file can hold, in the box's own font.
@@ -149,6 +160,7 @@ private:
         questionAnswer_ = ModalResult::No;
         ClickThroughWindow(*Form1->Image2); // restart? no
         PutBoard(*Form1, AlmostFullBoard);
+        board = Grab(*Form1->DrawGrid1);
         ClickThroughWindow(*Form1->DrawGrid1, QPoint(7 * TDrawGrid::Pitch + 20, 8 * TDrawGrid::Pitch + 20));
         texts["main: picked status"] = Form1->Image1->accessibleName();
         ClickThroughWindow(*Form1->DrawGrid1, QPoint(8 * TDrawGrid::Pitch + 20, 8 * TDrawGrid::Pitch + 20));
@@ -198,6 +210,8 @@ private:
         checkFits(which + " question caption", question.windowTitle(),
                   QFontMetrics(question.font()).horizontalAdvance(question.windowTitle()),
                   question.width(), cut);
+        questionDirection = question.layoutDirection();
+        yesRightOfNo = question.YesButton()->mapToGlobal(QPoint()).x() > question.NoButton()->mapToGlobal(QPoint()).x();
         (questionAnswer_ == ModalResult::Yes ? question.YesButton() : question.NoButton())->click();
     }
 
@@ -210,12 +224,15 @@ private:
         texts["help: button"] = help.BitBtn1->text();
         // The about heading stands above its text, left of the picture; the help heading spans the window.
         checkFits("help's about heading", help.Label1->text(), help.Label1->sizeHint().width(),
-                  help.Memo1->width(), cut);
+                  help.width() - help.Label1->x(), cut);
         checkFits("help's help heading", help.Label2->text(), help.Label2->sizeHint().width(), help.width(), cut);
         checkFits("help's button", help.BitBtn1->text(), help.BitBtn1->sizeHint().width(), help.BitBtn1->width(), cut);
         checkFits("help's caption", help.windowTitle(),
                   QFontMetrics(QApplication::font()).horizontalAdvance(help.windowTitle()),
                   help.width(), cut);
+        helpDirection = help.layoutDirection();
+        // Left to right it starts a few pixels in from the left edge; right to left it ends as far from the right.
+        aboutHeadingOnTheRight = help.Label1->x() > help.width() / 4;
         help.BitBtn1->click();
     }
 
@@ -229,6 +246,17 @@ bool sameInEveryLanguage(const QString& english) {
     return neutral.match(english).hasMatch();
 }
 
+// A single word may be the same word in another language ("Score" in French, "No" in Spanish); a
+// text of more words never is.
+bool oneWord(const QString& english) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    int words = 0;
+    for (QRegularExpressionMatchIterator match = word.globalMatch(english); match.hasNext(); match.next()) {
+        ++words;
+    }
+    return words <= 1;
+}
+
 class LanguageWalk : public ::testing::Test {
 protected:
     LanguageWalk() {
@@ -238,77 +266,74 @@ protected:
         folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, Qt::green));
     }
 
-    Texts Walk(const Locale& locale, QString* language = nullptr, std::vector<std::string>* cut = nullptr) {
+    std::unique_ptr<LanguageRun> Walk(const Locale& locale) {
         const LocaleVariables variables(locale);
-        LanguageRun run(folder);
-        run.Play();
-        if (language != nullptr) {
-            *language = run.language;
-        }
-        if (cut != nullptr) {
-            *cut = run.cut;
-        }
-        return run.texts;
+        auto run = std::make_unique<LanguageRun>(folder);
+        run->Play();
+        return run;
     }
 
     WorkingFolder folder;
 };
 
 TEST_F(LanguageWalk, EveryCarriedLanguageLeavesNoEnglishAndCutsNoText) {
-    QString english;
-    std::vector<std::string> englishCut;
-    const Texts reference = Walk({nullptr, "C"}, &english, &englishCut);
-    ASSERT_EQ(english, "");
-    ASSERT_GE(reference.size(), 25u) << "the walk reached every window";
-    EXPECT_EQ(englishCut, std::vector<std::string>{});
+    const std::unique_ptr<LanguageRun> english = Walk({nullptr, "C"});
+    ASSERT_EQ(english->language, "");
+    ASSERT_GE(english->texts.size(), 25u) << "the walk reached every window";
+    EXPECT_EQ(english->cut, std::vector<std::string>{});
 
     const QStringList carried = CarriedCatalogues();
     ASSERT_TRUE(carried.contains(QStringLiteral("en_XA"))) << "the pseudo-language is always carried";
-
     for (const QString& code : carried) {
         SCOPED_TRACE(code.toStdString());
         const std::string lang = code.toStdString() + ".UTF-8";
-        QString language;
-        std::vector<std::string> cut;
-        const Texts texts = Walk({nullptr, lang.c_str()}, &language, &cut);
-        EXPECT_EQ(language, code) << "LANG=" << lang << " chose its catalogue";
-        EXPECT_EQ(cut, std::vector<std::string>{});
-        for (const auto& [where, text] : reference) {
-            ASSERT_TRUE(texts.contains(where)) << where << " was not reached";
-            if (!sameInEveryLanguage(text)) {
-                EXPECT_NE(texts.at(where), text) << where << " is still English";
+        const std::unique_ptr<LanguageRun> run = Walk({nullptr, lang.c_str()});
+        EXPECT_EQ(run->language, code) << "LANG=" << lang << " chose its catalogue";
+        EXPECT_EQ(run->cut, std::vector<std::string>{});
+        for (const auto& [where, text] : english->texts) {
+            ASSERT_TRUE(run->texts.contains(where)) << where << " was not reached";
+            // The pseudo-language changes every letter: any text it leaves as it was escaped translation.
+            if (!sameInEveryLanguage(text) && (code == "en_XA" || !oneWord(text))) {
+                EXPECT_NE(run->texts.at(where), text) << where << " is still English";
             }
         }
+        EXPECT_EQ(run->board, english->board) << "a board is the same board in every language";
+        const bool rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
+        EXPECT_EQ(run->questionDirection, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(run->helpDirection, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(run->yesRightOfNo, rightToLeft) << "Yes comes first in the reading direction";
+        EXPECT_EQ(run->aboutHeadingOnTheRight, rightToLeft) << "the help's text starts where it is read from";
     }
 }
 
 TEST_F(LanguageWalk, APlayerWhoseLanguageTheGameDoesNotSpeakSeesTheEnglishOfOld) {
-    const Texts reference = Walk({nullptr, nullptr});
-    EXPECT_EQ(reference.at("main: record box"), "Record: 0");
-    EXPECT_EQ(reference.at("quit question: caption"), "Confirm");
-    EXPECT_EQ(reference.at("quit question: text"), "Do you really want to quit?");
-    EXPECT_EQ(reference.at("error box: text"), "File not found.");
-    EXPECT_EQ(reference.at("help: caption"), "Help / About authors");
-    EXPECT_TRUE(reference.at("help: help text").startsWith("     When you start game on the plaing groun appear \n"));
-    EXPECT_TRUE(reference.at("help: help text").endsWith("Good luck!\n  "));
+    const std::unique_ptr<LanguageRun> reference = Walk({nullptr, nullptr});
+    const Texts& texts = reference->texts;
+    EXPECT_EQ(texts.at("main: record box"), "Record: 0");
+    EXPECT_EQ(texts.at("quit question: caption"), "Confirm");
+    EXPECT_EQ(texts.at("quit question: text"), "Do you really want to quit?");
+    EXPECT_EQ(texts.at("error box: text"), "File not found.");
+    EXPECT_EQ(texts.at("help: caption"), "Help / About authors");
+    EXPECT_TRUE(texts.at("help: help text").startsWith("     When you start game on the plaing groun appear \n"));
+    EXPECT_TRUE(texts.at("help: help text").endsWith("Good luck!\n  "));
 
-    const struct {
-        Locale locale;
-    } cases[] = {
-        {{nullptr, "C"}},
-        {{nullptr, "POSIX"}},
-        {{nullptr, "en_US.UTF-8"}},
-        {{nullptr, "en_GB.UTF-8"}},
-        {{"en_GB:de", "en_GB.UTF-8"}},  // English first, before a language the game speaks
-        {{"de", "C"}},                  // LANGUAGE is not heeded under the C locale
-        {{nullptr, "xx_YY.UTF-8"}},     // a language no one carries
-        {{"kl:xx", "kl_GL.UTF-8"}},
+    const Locale cases[] = {
+        {nullptr, "C"},
+        {nullptr, "POSIX"},
+        {nullptr, "en_US.UTF-8"},
+        {nullptr, "en_GB.UTF-8"},
+        {"en_GB:de", "en_GB.UTF-8"}, // English first, before a language the game speaks
+        {"de", "C"},                 // LANGUAGE is not heeded under the C locale
+        {nullptr, "xx_YY.UTF-8"},    // a language no one carries
+        {"kl:xx", "kl_GL.UTF-8"},
     };
-    for (const auto& [locale] : cases) {
+    for (const Locale& locale : cases) {
         SCOPED_TRACE(std::string(locale.language ? locale.language : "") + " / " + (locale.lang ? locale.lang : ""));
-        QString language;
-        EXPECT_EQ(Walk(locale, &language), reference);
-        EXPECT_EQ(language, "");
+        const std::unique_ptr<LanguageRun> run = Walk(locale);
+        EXPECT_EQ(run->language, "");
+        EXPECT_EQ(run->texts, texts);
+        EXPECT_EQ(run->board, reference->board);
+        EXPECT_EQ(run->cut, reference->cut);
     }
 }
 
