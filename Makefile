@@ -133,9 +133,14 @@ bench: deps
 	@echo
 	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_click ./pellora
 	@echo
-	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	cd $(BUILD) && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
 	@echo
 	cd $(BUILD) && QT_SCALE_FACTOR=2 $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	@echo
+	@echo "Start-up in German (LANG=de_DE.UTF-8): its catalogue and its pictures with words"
+	cd $(BUILD) && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	@echo
+	bench/translation_size.sh $(BUILD)
 	@echo
 	cd $(BUILD) && $(CURDIR)/bench/play_by_ear.sh ./pellora Images
 
