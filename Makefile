@@ -9,6 +9,7 @@
 #   make bench      the benchmark programs; they print figures and never fail on speed
 #   make install    cmake --install into PREFIX (default ~/.local)
 #   make package    the Debian package, $(BUILD)/pellora_<version>_<architecture>.deb
+#   make translations  every catalogue brought up to date with the sources, then checked
 
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
@@ -69,7 +70,7 @@ SANITIZE_ENV   := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_a
                   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                   LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run check test test-asan fuzz bench install package clean
+.PHONY: all deps build run check test test-asan fuzz bench install package translations clean
 
 all: build
 
@@ -138,9 +139,14 @@ bench: deps
 	@echo
 	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_click ./pellora
 	@echo
-	cd $(BUILD) && $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	cd $(BUILD) && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
 	@echo
 	cd $(BUILD) && QT_SCALE_FACTOR=2 $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	@echo
+	@echo "Start-up in German (LANG=de_DE.UTF-8): its catalogue and its pictures with words"
+	cd $(BUILD) && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 $(XVFB_RUN) bench/pellora_bench_startup ./pellora bench/pellora_empty_window
+	@echo
+	bench/translation_size.sh $(BUILD)
 	@echo
 	cd $(BUILD) && $(CURDIR)/bench/play_by_ear.sh ./pellora Images
 
@@ -154,6 +160,14 @@ package: deps
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 	@package=$$(sed -n 's/^PELLORA_PACKAGE_FILE:INTERNAL=//p' $(BUILD)/CMakeCache.txt); \
 	  echo "$$package:"; dpkg-deb --field "$$package" Package Version Architecture Depends
+
+# lupdate through the build's own target, which knows the sources; then the desktop entry's catalogues.
+translations: deps
+	$(MAKE) build
+	cmake --build $(BUILD) --target pellora_catalogues_lupdate
+	desktop/po/update.sh
+	$(BUILD)/translations/pellora_catalogue_tool check translations/pellora_*.ts
+	desktop/po/update.sh --check
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

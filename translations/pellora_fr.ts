@@ -482,8 +482,8 @@ A cell as the player reaches it: %1 what is on it (&quot;empty&quot;, &quot;red 
         <source>New balls: %1</source>
         <extracomment>%n new balls came onto the board; %1 lists them, each &quot;red ball, heart, row 1, column 2&quot;.</extracomment>
         <translation>
-            <numerusform>Nouvelle boule : %1</numerusform>
-            <numerusform>Nouvelles boules : %1</numerusform>
+            <numerusform>Nouvelle boule&#xa0;: %1</numerusform>
+            <numerusform>Nouvelles boules&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>

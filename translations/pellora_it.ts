@@ -116,8 +116,8 @@ enjoy and win!
         <translation>     All&apos;inizio della partita compaiono cinque
 palline sul campo di gioco. Dopo ogni mossa che non
 forma una linea arrivano tre palline nuove, di
-colori casuali e in caselle casuali. Lo scopo del
-gioco è formare linee di 5 o più palline dello
+colori casuali, in caselle scelte a caso. Lo scopo
+del gioco è formare linee di 5 o più palline dello
 stesso colore, in orizzontale, in verticale o in
 diagonale.
      Quando formi una linea, questa sparisce e il tuo

@@ -116,7 +116,7 @@ enjoy and win!
         <translation>     No início da partida, cinco bolas aparecem no
 tabuleiro. Depois de cada jogada que não forma uma
 sequência, chegam três bolas novas, de cores
-aleatórias e em casas aleatórias. O objetivo do jogo
+aleatórias, em casas sorteadas. O objetivo do jogo
 é formar sequências de 5 ou mais bolas da mesma cor,
 na horizontal, na vertical ou na diagonal.
      Quando você forma uma sequência, ela some e sua

@@ -25,7 +25,7 @@ it     Latin     2  pallin
 pt_BR  Latin     2  bola
 nl     Latin     2  bal
 pl     Latin     3  kulk
-ru     Cyrillic  3  шарик
+ru     Cyrillic  3  шар
 uk     Cyrillic  3  кульк
 cs     Latin     3  kuli
 tr     Latin     2  top

@@ -1,6 +1,7 @@
 // The main window as a screen reader meets it: the board as a table of cells in words, a Press on a
 // cell that plays exactly as a press of the mouse, and what is told as a turn goes on: the focus on
 // the current cell, the cells whose words change, one sentence after each step, and the boxes.
+#include "platform/Language.h"
 #include "platform/core/Random.h"
 #include "tests/main_window/MainWindowFixture.h"
 #include "tests/support/AccessibleEvents.h"
@@ -436,6 +437,48 @@ const LandingCase landingCases[] = {
      "red ball, heart, row 9, column 9. Game over, score 200. Pick a ball."},
 };
 // clang-format on
+
+// The player's language for one test, and the game's own English again after it.
+class SpokenIn {
+public:
+    explicit SpokenIn(const char* code) { installed_ = InstallCatalogue(QString::fromLatin1(code)); }
+    ~SpokenIn() { InstallCatalogue(QString()); }
+    bool Installed() const { return installed_; }
+
+private:
+    bool installed_ = false;
+};
+
+TEST_F(ScreenReader, ACellIsNamedAndATurnIsToldInThePlayersLanguage) {
+    // clang-format off
+    Place({".1.......",
+           "22.22....",
+           ".........",
+           "..2......",
+           "..2......",
+           "..2......",
+           "..2......",
+           ".........",
+           "........."});
+    // clang-format on
+    {
+        const SpokenIn german("de");
+        ASSERT_TRUE(german.Installed());
+        EXPECT_EQ(Words(1, 0), QStringLiteral("rote Kugel mit Herz, Zeile 1, Spalte 2"));
+        EXPECT_EQ(Words(2, 1), QStringLiteral("leer, Zeile 2, Spalte 3"));
+    }
+    EXPECT_EQ(Words(1, 0), QStringLiteral("red ball, heart, row 1, column 2")) << "English again";
+
+    const SpokenIn japanese("ja");
+    ASSERT_TRUE(japanese.Installed());
+    Pick(2, 3);
+    Pick(2, 1);
+    events.Clear();
+    TicksToLand();
+    EXPECT_EQ(events.Announcements(),
+              std::vector<QString>{QStringLiteral("2行目の1列から5列で5個並びのラインが消えました。10点獲得。"
+                                                  "スコアは10点。ボールを選んでください。")});
+}
 
 TEST_F(ScreenReader, ALandingIsSaidFromWhatItDidWithEachLineAndWhereItWas) {
     for (const LandingCase& row : landingCases) {

@@ -2,6 +2,7 @@
 #include "platform/ErrorReport.h"
 
 #include "platform/Guarded.h"
+#include "platform/Language.h"
 #include "tests/support/Printers.h"
 #include "tests/support/RecordedErrors.h"
 #include "tests/support/Windows.h"
@@ -37,6 +38,28 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterAboveTheFullStop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(ErrorBoxText(QString::fromLatin1(c.message)), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(TranslatedErrorText, SaysEachFailureInThePlayersLanguageKeepingWhatVaries) {
+    struct Case {
+        const char* box;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"File not found.", "Datei nicht gefunden."},
+        {"Cannot open file Images\\GO.bmp.", "Die Datei Images\\GO.bmp kann nicht geöffnet werden."},
+        {"I/O error 32.", "Ein-/Ausgabefehler 32."},
+        {"'1 2\n%2' is not a valid integer value.", "„1 2\n%2“ ist keine gültige Ganzzahl."},
+        {"std::bad_alloc", "std::bad_alloc"}, // a message the game does not know stays as it is
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        EXPECT_EQ(TranslatedErrorText(QString::fromUtf8(c.box)), QString::fromUtf8(c.box)) << "no catalogue";
+        ASSERT_TRUE(InstallCatalogue(QStringLiteral("de")));
+        EXPECT_EQ(TranslatedErrorText(QString::fromUtf8(c.box)), QString::fromUtf8(c.german));
+        InstallCatalogue(QString());
     }
 }
 
