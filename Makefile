@@ -100,9 +100,13 @@ run: deps
 	$(MAKE) build
 	cd $(BUILD) && ./pellora
 
+# The suite checks the game's English words, whatever language the developer's desktop speaks; the
+# tests of other languages set their own locale variables.
+TEST_LOCALE := LANGUAGE= LC_ALL=C.UTF-8
+
 check: deps
 	$(MAKE) build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_LOCALE) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test: deps
 	@bash tests/TimedStages.sh \
@@ -113,7 +117,7 @@ test: deps
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) $(SANITIZE_CMAKE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) $(TEST_LOCALE) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Only the fuzz targets are built here: clang, libFuzzer, ASan and UBSan on the code they reach.
 fuzz: deps
