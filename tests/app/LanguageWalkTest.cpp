@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "main_window/Unit1.h"
 #include "main_window/Unit1Layout.h"
+#include "main_window/PictureFiles.h"
 #include "platform/Language.h"
 #include "platform/MessageDialog.h"
 #include "side_windows/Unit2.h"
@@ -101,6 +102,8 @@ public:
     Qt::LayoutDirection helpDirection = Qt::LeftToRight;
     bool yesRightOfNo = false;
     bool aboutHeadingOnTheRight = false;
+    // The splash, tutorial and game-over pictures as shown, in WordPictureFiles' order.
+    std::map<std::string, QImage> pictures;
 
     void Play() {
         ResetGame();
@@ -179,7 +182,9 @@ private:
             playQuestion(*question);
         } else if (auto* splash = qobject_cast<TForm2*>(&window)) {
             texts["splash: picture"] = splash->Image1->accessibleDescription();
+            pictures[std::string(pictures::LogoFile)] = shown(*splash->Image1);
             ClickThroughWindow(*splash->Image1, QPoint(100, 100));
+            pictures[std::string(pictures::TutorialFile)] = shown(*splash->Image1);
             texts["tutorial: title"] = splash->Image1->accessibleName();
             texts["tutorial: picture"] = splash->Image1->accessibleDescription();
             ClickThroughWindow(*splash->Image1, QPoint(200, 150));
@@ -189,6 +194,7 @@ private:
             texts["game over: title"] = gameOver->Image1->accessibleName();
             texts["game over: picture"] = gameOver->Image1->accessibleDescription();
             texts["game over: score"] = gameOver->accessibleDescription();
+            pictures[std::string(pictures::GameOverFile)] = shown(*gameOver->Image1);
             ClickThroughWindow(*gameOver->Image1);
         } else {
             ADD_FAILURE() << "unexpected " << window.metaObject()->className();
@@ -236,6 +242,8 @@ private:
         help.BitBtn1->click();
     }
 
+    static QImage shown(const TImage& image) { return image.Picture().Image().convertToFormat(QImage::Format_RGB32); }
+
     const WorkingFolder& folder_;
     ModalResult questionAnswer_ = ModalResult::No;
 };
@@ -259,11 +267,20 @@ bool oneWord(const QString& english) {
 
 class LanguageWalk : public ::testing::Test {
 protected:
+    // The test's flat pictures for the board, and the build's own pictures with words.
     LanguageWalk() {
         WriteImagesFolder(folder);
-        folder.WriteBmp(PictureFile(pictures::LogoFile), FilledImage(4, 3, Qt::red));
-        folder.WriteBmp(PictureFile(pictures::TutorialFile), FilledImage(4, 3, Qt::blue));
-        folder.WriteBmp(PictureFile(pictures::GameOverFile), FilledImage(4, 3, Qt::green));
+        for (const std::string_view file : pictures::WordPictureFiles) {
+            const QString name = QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+            QFile::remove(folder.Path() + "/Images/" + name);
+            EXPECT_TRUE(QFile::copy(QStringLiteral(PELLORA_IMAGES_DIR "/") + name, folder.Path() + "/Images/" + name));
+        }
+    }
+
+    // The picture the program carries for `file` in `language`, at layout density.
+    static QImage carried(const QString& language, std::string_view file) {
+        const QImage image(QString::fromStdString(pictures::TranslatedArtResource(language.toStdString(), file, false)));
+        return image.convertToFormat(QImage::Format_RGB32);
     }
 
     std::unique_ptr<LanguageRun> Walk(const Locale& locale) {
@@ -282,9 +299,9 @@ TEST_F(LanguageWalk, EveryCarriedLanguageLeavesNoEnglishAndCutsNoText) {
     ASSERT_GE(english->texts.size(), 25u) << "the walk reached every window";
     EXPECT_EQ(english->cut, std::vector<std::string>{});
 
-    const QStringList carried = CarriedCatalogues();
-    ASSERT_TRUE(carried.contains(QStringLiteral("en_XA"))) << "the pseudo-language is always carried";
-    for (const QString& code : carried) {
+    const QStringList languages = CarriedCatalogues();
+    ASSERT_TRUE(languages.contains(QStringLiteral("en_XA"))) << "the pseudo-language is always carried";
+    for (const QString& code : languages) {
         SCOPED_TRACE(code.toStdString());
         const std::string lang = code.toStdString() + ".UTF-8";
         const std::unique_ptr<LanguageRun> run = Walk({nullptr, lang.c_str()});
@@ -298,12 +315,27 @@ TEST_F(LanguageWalk, EveryCarriedLanguageLeavesNoEnglishAndCutsNoText) {
             }
         }
         EXPECT_EQ(run->board, english->board) << "a board is the same board in every language";
+        for (const std::string_view file : pictures::WordPictureFiles) {
+            const QImage& picture = run->pictures[std::string(file)];
+            EXPECT_NE(picture, english->pictures[std::string(file)]) << file << " still has English words";
+            EXPECT_EQ(picture, carried(code, file)) << file << " is not the language's own";
+        }
         const bool rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
         EXPECT_EQ(run->questionDirection, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(run->helpDirection, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(run->yesRightOfNo, rightToLeft) << "Yes comes first in the reading direction";
         EXPECT_EQ(run->aboutHeadingOnTheRight, rightToLeft) << "the help's text starts where it is read from";
     }
+}
+
+TEST_F(LanguageWalk, APlayersOwnPictureIsShownAsItIsInAnyLanguage) {
+    const QImage own = FilledImage(320, 240, Qt::darkCyan).convertToFormat(QImage::Format_RGB32);
+    folder.WriteBmp(PictureFile(pictures::LogoFile), own);
+    const std::unique_ptr<LanguageRun> german = Walk({nullptr, "de_DE.UTF-8"});
+    ASSERT_EQ(german->language, "de");
+    EXPECT_EQ(german->pictures[std::string(pictures::LogoFile)], own);
+    EXPECT_EQ(german->pictures[std::string(pictures::TutorialFile)], carried("de", pictures::TutorialFile))
+        << "the build's own tutorial file next to it is still the language's";
 }
 
 TEST_F(LanguageWalk, APlayerWhoseLanguageTheGameDoesNotSpeakSeesTheEnglishOfOld) {
@@ -316,6 +348,12 @@ TEST_F(LanguageWalk, APlayerWhoseLanguageTheGameDoesNotSpeakSeesTheEnglishOfOld)
     EXPECT_EQ(texts.at("help: caption"), "Help / About authors");
     EXPECT_TRUE(texts.at("help: help text").startsWith("     When you start game on the plaing groun appear \n"));
     EXPECT_TRUE(texts.at("help: help text").endsWith("Good luck!\n  "));
+    for (const std::string_view file : pictures::WordPictureFiles) {
+        const QString name = QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+        EXPECT_EQ(reference->pictures[std::string(file)],
+                  QImage(QStringLiteral(PELLORA_IMAGES_DIR "/") + name).convertToFormat(QImage::Format_RGB32))
+            << file << " is the file itself";
+    }
 
     const Locale cases[] = {
         {nullptr, "C"},
@@ -333,6 +371,7 @@ TEST_F(LanguageWalk, APlayerWhoseLanguageTheGameDoesNotSpeakSeesTheEnglishOfOld)
         EXPECT_EQ(run->language, "");
         EXPECT_EQ(run->texts, texts);
         EXPECT_EQ(run->board, reference->board);
+        EXPECT_EQ(run->pictures, reference->pictures);
         EXPECT_EQ(run->cut, reference->cut);
     }
 }
