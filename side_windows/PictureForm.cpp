@@ -1,12 +1,11 @@
 #include "side_windows/PictureForm.h"
 
-#include <QCoreApplication>
-#include <string>
-
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStringList>
+#include <string>
 
 namespace pellora {
 
@@ -49,10 +48,9 @@ QString TPictureForm::Sentence(std::string_view words) {
         return sentence;
     }
     sentence[0] = sentence[0].toUpper();
-    if (sentence.back().isLetterOrNumber()) {
-        sentence += QLatin1Char('.');
-    }
-    return sentence;
+    // The full stop of the player's language ("。" in Japanese), the one the turn's sentences end with.
+    return sentence.back().isLetterOrNumber() ? QCoreApplication::translate("Spoken", "%1.").arg(sentence)
+                                              : sentence;
 }
 
 void TPictureForm::showEvent(QShowEvent* event) {

@@ -36,7 +36,8 @@ protected:
     void SetPictureWords(std::string_view title, const QString& text);
     // Words drawn on a picture (PictureFiles.h's texts) in the player's language.
     static QString PictureWords(std::string_view words);
-    // Those words as a sentence of their own: capitalised, a full stop unless they end in one.
+    // Those words as a sentence of their own: capitalised, the language's full stop unless they end in
+    // a sign of their own.
     static QString Sentence(std::string_view words);
 
     void showEvent(QShowEvent* event) override;

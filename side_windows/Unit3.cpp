@@ -129,14 +129,15 @@ void TForm3::makeControls() {
 
 void TForm3::layOut() {
     const QFont headingFont = HelpHeadingFont(scale_.Apply(HeadingFontPixels));
-    Label1->SetFont(headingFont);
-    Label2->SetFont(headingFont);
-    // A heading in another language may be longer than the English one its place was made for.
-    if (!CatalogueLanguage().isEmpty()) {
-        const int room = scale_.Apply(ClientSize).width();
-        Label1->SetFont(FittedFont(headingFont, translated(AboutHeading), room - scale_.Apply(Label1Place).x()));
-        Label2->SetFont(FittedFont(headingFont, translated(HelpHeading), room - scale_.Apply(Label2Place).x()));
-    }
+    // A heading in another language may be longer than the English one its place was made for: it
+    // gets the rest of the window's width. The English headings keep their font as it is.
+    const auto headingFontFor = [&](const char* heading, QPoint place) {
+        return CatalogueLanguage().isEmpty()
+                   ? headingFont
+                   : FittedFont(headingFont, translated(heading), width() - scale_.Apply(place).x());
+    };
+    Label1->SetFont(headingFontFor(AboutHeading, Label1Place));
+    Label2->SetFont(headingFontFor(HelpHeading, Label2Place));
     Label1->move(scale_.Apply(Label1Place));
     Label2->move(scale_.Apply(Label2Place));
     Image1->setGeometry(scale_.Apply(Image1Place));
